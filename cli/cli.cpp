@@ -10,9 +10,9 @@
 #include <string_view>
 #include <utility>
 
-#include "app/workbench.h"
 #include "common/cp1252.h"
 #include "common/format.h"
+#include "job/workbench.h"
 #include "statusprogress.h"
 
 namespace kubato {

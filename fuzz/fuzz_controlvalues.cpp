@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/workbench.h"
 #include "input/controlvalues.h"
+#include "job/workbench.h"
 
 using namespace kubato;
 

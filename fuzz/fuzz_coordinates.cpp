@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/workbench.h"
 #include "common/lines.h"
 #include "input/coordinatelist.h"
+#include "job/workbench.h"
 
 using namespace kubato;
 

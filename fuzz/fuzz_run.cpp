@@ -18,11 +18,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/workbench.h"
 #include "calc/calcrun.h"
 #include "calc/pointtable.h"
 #include "calc/triangletable.h"
 #include "common/lines.h"
+#include "job/workbench.h"
 
 using namespace kubato;
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/workbench.h"
 #include "common/cp1252.h"
 #include "common/lines.h"
 #include "input/trianglemesh.h"
+#include "job/workbench.h"
 
 using namespace kubato;
 

@@ -14,10 +14,10 @@
 #include "calc/runobserver.h"
 #include "calc/runsearches.h"
 #include "calc/triangletable.h"
+#include "common/date.h"
 #include "common/textlist.h"
 #include "input/controlvalues.h"
 #include "input/coordinatelist.h"
-#include "platform/clock.h"
 #include "platform/messagebox.h"
 
 namespace kubato {

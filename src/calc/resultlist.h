@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "common/date.h"
 #include "common/textlist.h"
 #include "input/controlvalues.h"
-#include "platform/clock.h"
 
 namespace kubato {
 

@@ -1,12 +1,8 @@
 #pragma once
 
-namespace kubato {
+#include "common/date.h"
 
-struct Date {
-    int day = 1;
-    int month = 1;
-    int year = 2000;
-};
+namespace kubato {
 
 // Today's date from the system clock.
 class Clock {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/workbench.h"
+#include "common/applicationtitle.h"
 #include "common/cp1252.h"
 #include "common/format.h"
 #include "common/textlist.h"

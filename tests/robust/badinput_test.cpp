@@ -14,12 +14,12 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/workbench.h"
 #include "calc/calcjobs.h"
 #include "cli.h"
 #include "common/cp1252.h"
 #include "common/format.h"
 #include "common/lines.h"
+#include "job/workbench.h"
 #include "support/testfiles.h"
 
 namespace kubato {

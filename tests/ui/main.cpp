@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/appsetup.h"
+#include "ui/app/appsetup.h"
 
 int main(int argc, char **argv)
 {

@@ -1,8 +1,8 @@
-#include "programfixture.h"
+#include "ui/programfixture.h"
 
 #include <QPlainTextEdit>
 
-#include "platform/qtencoding.h"
+#include "ui/platform/qtencoding.h"
 
 namespace kubato::test {
 

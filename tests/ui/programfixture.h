@@ -17,15 +17,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/mainform.h"
-#include "app/programwindows.h"
-#include "input/da30form.h"
-#include "input/da57form.h"
-#include "input/da58form.h"
-#include "lists/messform.h"
-#include "modal.h"
-#include "scriptedports.h"
 #include "support/testfiles.h"
+#include "ui/app/mainform.h"
+#include "ui/app/programwindows.h"
+#include "ui/input/da30form.h"
+#include "ui/input/da57form.h"
+#include "ui/input/da58form.h"
+#include "ui/lists/messform.h"
+#include "ui/modal.h"
+#include "ui/scriptedports.h"
 
 namespace kubato::test {
 

@@ -16,22 +16,22 @@
 
 #include <cstdio>
 
-#include "app/aboutform.h"
-#include "app/appsetup.h"
-#include "app/lizform.h"
-#include "app/mainform.h"
-#include "app/programwindows.h"
-#include "app/theoform.h"
-#include "graphic/grafikform.h"
-#include "input/da30form.h"
-#include "input/da57form.h"
-#include "input/da58form.h"
-#include "lists/clipform.h"
-#include "lists/ergform.h"
-#include "lists/messform.h"
-#include "lists/protoform.h"
-#include "modal.h"
-#include "scriptedports.h"
+#include "ui/app/aboutform.h"
+#include "ui/app/appsetup.h"
+#include "ui/app/lizform.h"
+#include "ui/app/mainform.h"
+#include "ui/app/programwindows.h"
+#include "ui/app/theoform.h"
+#include "ui/graphic/grafikform.h"
+#include "ui/input/da30form.h"
+#include "ui/input/da57form.h"
+#include "ui/input/da58form.h"
+#include "ui/lists/clipform.h"
+#include "ui/lists/ergform.h"
+#include "ui/lists/messform.h"
+#include "ui/lists/protoform.h"
+#include "ui/modal.h"
+#include "ui/scriptedports.h"
 
 using namespace Qt::StringLiterals;
 using namespace kubato;

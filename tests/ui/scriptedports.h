@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/programwindows.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/filechooser.h"
 #include "platform/messagebox.h"
 #include "platform/printdialog.h"
 #include "platform/waitcursor.h"
+#include "ui/app/programwindows.h"
 
 namespace kubato::test {
 
