@@ -321,37 +321,27 @@ int runJob(const std::vector<std::string> &args, std::ostream &out, std::ostream
         }
     }
 
-    Workbench bench;
-    bench.setCoordinateType(options.da45 ? CoordinateType::DA45 : CoordinateType::DA30);
-    // Each file is opened and read on a thread of its own; what each tells comes in the order
-    // of the windows, coordinates first.
-    std::future<std::pair<OpenOutcome, std::optional<CoordinateReading>>> coordinates =
-        std::async(std::launch::async, [&] {
-            std::pair<OpenOutcome, std::optional<CoordinateReading>> prepared{
-                bench.openCoordinateFile(options.coords), std::nullopt};
-            if (prepared.first.ok) {
-                prepared.second = bench.readCoordinates();
-            }
-            return prepared;
-        });
-    const OpenOutcome trianglesOpened = bench.openTriangleFile(options.triangles);
-    std::optional<TriangleReading> triangleReading;
-    if (trianglesOpened.ok) {
-        triangleReading = bench.readTriangles();
+    // Each file is opened, read and checked on a thread of its own, beside the Workbench;
+    // the Workbench then takes both readings on this thread, and what each tells comes in the
+    // order of the windows, coordinates first.
+    const CoordinateType type = options.da45 ? CoordinateType::DA45 : CoordinateType::DA30;
+    std::future<CoordinateFileReading> coordinateWork =
+        std::async(std::launch::async, [&] { return readCoordinateFile(options.coords, type); });
+    TriangleFileReading triangles = readTriangleFile(options.triangles);
+    CoordinateFileReading coordinates = coordinateWork.get();
+    if (!coordinates.opened.ok) {
+        return openFailed(err, coordinates.opened);
     }
-    auto [coordinatesOpened, coordinateReading] = coordinates.get();
-    if (!coordinatesOpened.ok) {
-        return openFailed(err, coordinatesOpened);
-    }
-    if (!trianglesOpened.ok) {
-        return openFailed(err, trianglesOpened);
+    if (!triangles.opened.ok) {
+        return openFailed(err, triangles.opened);
     }
     // Both files are checked, so that one call reports the faults of both.
-    bool accepted = bench.checkCoordinates(std::move(*coordinateReading)).accepted;
+    Workbench bench;
+    bool accepted = bench.takeCoordinateFile(std::move(coordinates)).accepted;
     if (!accepted) {
         printCheckFailure(err, bench);
     }
-    if (!bench.checkTriangles(std::move(*triangleReading)).accepted) {
+    if (!bench.takeTriangleFile(std::move(triangles)).accepted) {
         printCheckFailure(err, bench);
         accepted = false;
     }

@@ -7,7 +7,6 @@
 #include "calc/calcrun.h"
 #include "calc/fastsearches.h"
 #include "common/cp1252.h"
-#include "common/fileread.h"
 #include "common/format.h"
 #include "common/lines.h"
 #include "input/trianglemesh.h"
@@ -58,12 +57,6 @@ std::string displayPath(const std::string &path)
     return lowerAsciiLetters(utf8ToCp1252(full.lexically_normal().string()));
 }
 
-std::string unreadableFileMessage(const std::string &path, std::string_view reason)
-{
-    return std::string("Die Datei \"") + utf8ToCp1252(path) +
-           "\" kann nicht gelesen werden: " + std::string(reason) + ".";
-}
-
 Workbench::Workbench()
     : mCoordinateCaption("  DA30/DA45"), mTriangleCaption("  DA58"), mFields(creationFieldTexts())
 {}
@@ -73,32 +66,40 @@ Workbench::Workbench()
 OpenOutcome Workbench::openCoordinateFile(const std::string &path)
 {
     mCoordinateText = {};
-    FileContent file = readFile(path);
-    if (!file.ok) {
-        return {false, unreadableFileMessage(path, file.reason)};
+    std::string bytes;
+    const OpenOutcome opened = readFileBytes(path, bytes);
+    if (opened.ok) {
+        loadCoordinateText(path, std::move(bytes));
     }
-    loadCoordinateText(path, std::move(file.bytes));
-    return {true, {}};
+    return opened;
 }
 
 void Workbench::loadCoordinateText(const std::string &path, std::string bytes)
 {
-    mCoordinateText = SharedText(coordinateTextFromFile(std::move(bytes)));
+    showCoordinateText(path, coordinateTextFromFile(std::move(bytes)));
+}
+
+void Workbench::showCoordinateText(const std::string &path, std::string text)
+{
+    mCoordinateText = SharedText(std::move(text));
     mCoordinatePath = displayPath(path);
     mCoordinateCaption = captionWithPath(mCoordinatePath);
     mFields[fieldIndex(Field::POS)] = positionFromPath(mCoordinatePath);
 }
 
-CoordinateReading Workbench::readCoordinates() const
+CheckOutcome Workbench::checkCoordinates()
 {
-    PointTableBuilder points;
-    CoordinateReading reading;
-    reading.check = kubato::checkCoordinates(mCoordinateText.str(), mCoordinateType, &points);
-    reading.table = points.take();
-    return reading;
+    return takeCoordinateReading(readCoordinateText(mCoordinateText.str(), mCoordinateType));
 }
 
-CheckOutcome Workbench::checkCoordinates(CoordinateReading reading)
+CheckOutcome Workbench::takeCoordinateFile(CoordinateFileReading file)
+{
+    mCoordinateType = file.type;
+    showCoordinateText(file.path, std::move(file.text));
+    return takeCoordinateReading(std::move(file.reading));
+}
+
+CheckOutcome Workbench::takeCoordinateReading(CoordinateReading reading)
 {
     beginCheck();
     CoordinateCheck &check = reading.check;
@@ -123,17 +124,22 @@ CheckOutcome Workbench::checkCoordinates(CoordinateReading reading)
 OpenOutcome Workbench::openTriangleFile(const std::string &path)
 {
     mTriangleText = {};
-    FileContent file = readFile(path);
-    if (!file.ok) {
-        return {false, unreadableFileMessage(path, file.reason)};
+    std::string bytes;
+    const OpenOutcome opened = readFileBytes(path, bytes);
+    if (opened.ok) {
+        loadTriangleText(path, std::move(bytes));
     }
-    loadTriangleText(path, std::move(file.bytes));
-    return {true, {}};
+    return opened;
 }
 
 void Workbench::loadTriangleText(const std::string &path, std::string bytes)
 {
-    mTriangleText = SharedText(triangleTextFromFile(std::move(bytes)));
+    showTriangleText(path, triangleTextFromFile(std::move(bytes)));
+}
+
+void Workbench::showTriangleText(const std::string &path, std::string text)
+{
+    mTriangleText = SharedText(std::move(text));
     mTrianglePath = displayPath(path);
     mTriangleCaption = captionWithPath(mTrianglePath);
 }
@@ -147,16 +153,18 @@ void Workbench::setTriangleText(std::string_view text)
     }
 }
 
-TriangleReading Workbench::readTriangles() const
+CheckOutcome Workbench::checkTriangles()
 {
-    TriangleTableBuilder triangles;
-    TriangleReading reading;
-    reading.check = kubato::checkTriangles(mTriangleText.str(), &triangles);
-    reading.table = triangles.take();
-    return reading;
+    return takeTriangleReading(readTriangleText(mTriangleText.str()));
 }
 
-CheckOutcome Workbench::checkTriangles(TriangleReading reading)
+CheckOutcome Workbench::takeTriangleFile(TriangleFileReading file)
+{
+    showTriangleText(file.path, std::move(file.text));
+    return takeTriangleReading(std::move(file.reading));
+}
+
+CheckOutcome Workbench::takeTriangleReading(TriangleReading reading)
 {
     beginCheck();
     TriangleCheck &check = reading.check;

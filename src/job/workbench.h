@@ -18,6 +18,7 @@
 #include "input/controlvalues.h"
 #include "input/coordinatelist.h"
 #include "input/trianglemesh.h"
+#include "job/filereading.h"
 #include "job/outcomes.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
@@ -78,18 +79,6 @@ struct AcceptedTriangles {
     std::shared_ptr<TriangleTableFill> table;
 };
 
-// The reading part of OK in the coordinate or triangle window: the check of the text and the
-// table it fills.
-struct CoordinateReading {
-    CoordinateCheck check;
-    TPointTable table;
-};
-
-struct TriangleReading {
-    TriangleCheck check;
-    TriangleTableFill table;
-};
-
 class Workbench {
 public:
     Workbench();
@@ -97,9 +86,6 @@ public:
     // --- coordinate window ---
     // Loads a coordinate file (path as the system names it): empties the text, reads the file,
     // drops short trailing lines, and sets the caption and the position name.
-    // Opening and reading (readCoordinates) the coordinates touch other parts of the job than
-    // opening and reading the triangles, so the two may go on side by side on two threads
-    // (kubato-cli does so).
     OpenOutcome openCoordinateFile(const std::string &path);
     // The same with bytes already read; path is the full path as the system names it.
     void loadCoordinateText(const std::string &path, std::string bytes);
@@ -108,11 +94,12 @@ public:
     const std::string &coordinateText() const { return mCoordinateText.str(); }
     const std::string &coordinateCaption() const { return mCoordinateCaption; }
     const std::string &coordinatePath() const { return mCoordinatePath; }
-    CheckOutcome checkCoordinates() { return checkCoordinates(readCoordinates()); }
-    // OK in two steps: reading checks the text and fills its table but changes nothing, so
-    // that the two texts can be read side by side; the check then takes the reading.
-    CoordinateReading readCoordinates() const;
-    CheckOutcome checkCoordinates(CoordinateReading reading);
+    // OK of the coordinate window: checks the text as it stands.
+    CheckOutcome checkCoordinates();
+    // Opening a file and OK in one step, with the file read and checked beside the Workbench
+    // (readCoordinateFile, whose opened must be ok): the text, caption, position name and data
+    // type are taken as opening sets them, then the check as OK takes it.
+    CheckOutcome takeCoordinateFile(CoordinateFileReading file);
 
     // --- triangle window ---
     OpenOutcome openTriangleFile(const std::string &path);
@@ -122,9 +109,8 @@ public:
     const std::string &triangleText() const { return mTriangleText.str(); }
     const std::string &triangleCaption() const { return mTriangleCaption; }
     const std::string &trianglePath() const { return mTrianglePath; }
-    CheckOutcome checkTriangles() { return checkTriangles(readTriangles()); }
-    TriangleReading readTriangles() const;
-    CheckOutcome checkTriangles(TriangleReading reading);
+    CheckOutcome checkTriangles();
+    CheckOutcome takeTriangleFile(TriangleFileReading file);
 
     // --- DA57/DA59 dialog ---
     const FieldTexts &fields() const { return mFields; }
@@ -166,6 +152,10 @@ public:
     const TextList &result() const { return mResult; }
 
 private:
+    void showCoordinateText(const std::string &path, std::string text);
+    void showTriangleText(const std::string &path, std::string text);
+    CheckOutcome takeCoordinateReading(CoordinateReading reading);
+    CheckOutcome takeTriangleReading(TriangleReading reading);
     void beginCheck();
     void updateDa57AndGrafik();
 
@@ -198,8 +188,5 @@ private:
 // The full path of a file as the windows show it: absolute, in Windows-1252, letters A to Z
 // in lower case.
 std::string displayPath(const std::string &path);
-
-// The text of the message box for a file that cannot be read.
-std::string unreadableFileMessage(const std::string &path, std::string_view reason);
 
 } // namespace kubato

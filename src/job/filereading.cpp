@@ -1,0 +1,73 @@
+#include "job/filereading.h"
+
+#include <utility>
+
+#include "common/cp1252.h"
+#include "common/fileread.h"
+
+namespace kubato {
+
+CoordinateReading readCoordinateText(std::string_view text, CoordinateType type)
+{
+    PointTableBuilder points;
+    CoordinateReading reading;
+    reading.check = checkCoordinates(text, type, &points);
+    reading.table = points.take();
+    return reading;
+}
+
+TriangleReading readTriangleText(std::string_view text)
+{
+    TriangleTableBuilder triangles;
+    TriangleReading reading;
+    reading.check = checkTriangles(text, &triangles);
+    reading.table = triangles.take();
+    return reading;
+}
+
+OpenOutcome readFileBytes(const std::string &path, std::string &bytes)
+{
+    FileContent content = readFile(path);
+    if (!content.ok) {
+        return {false, unreadableFileMessage(path, content.reason)};
+    }
+    bytes = std::move(content.bytes);
+    return {true, {}};
+}
+
+CoordinateFileReading readCoordinateFile(const std::string &path, CoordinateType type)
+{
+    CoordinateFileReading file;
+    file.path = path;
+    file.type = type;
+    std::string bytes;
+    file.opened = readFileBytes(path, bytes);
+    if (!file.opened.ok) {
+        return file;
+    }
+    file.text = coordinateTextFromFile(std::move(bytes));
+    file.reading = readCoordinateText(file.text, type);
+    return file;
+}
+
+TriangleFileReading readTriangleFile(const std::string &path)
+{
+    TriangleFileReading file;
+    file.path = path;
+    std::string bytes;
+    file.opened = readFileBytes(path, bytes);
+    if (!file.opened.ok) {
+        return file;
+    }
+    file.text = triangleTextFromFile(std::move(bytes));
+    file.reading = readTriangleText(file.text);
+    return file;
+}
+
+std::string unreadableFileMessage(const std::string &path, std::string_view reason)
+{
+    return std::string("Die Datei \"") + utf8ToCp1252(path) +
+           "\" kann nicht gelesen werden: " + std::string(reason) + ".";
+}
+
+} // namespace kubato
