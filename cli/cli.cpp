@@ -239,6 +239,14 @@ std::optional<int> parseRunOptions(const std::vector<std::string> &args, RunOpti
         }
         const std::string &value = args[++i];
         if (fieldOption != std::end(kFieldOptions)) {
+            // The dialog's field takes no more characters than this; a longer text would be
+            // cut and run as another value.
+            const std::size_t most = fieldMaxLength(fieldOption->field);
+            if (utf8ToCp1252(value).size() > most) {
+                err << "kubato-cli: Der Wert \"" << value << "\" von " << arg
+                    << " ist zu lang: höchstens " << most << " Zeichen.\n";
+                return 1;
+            }
             options.fields.emplace_back(fieldOption->field, value);
         } else if (arg == "--coords") {
             options.coords = value;

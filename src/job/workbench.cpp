@@ -113,7 +113,6 @@ CheckOutcome Workbench::takeCoordinateReading(CoordinateReading reading)
     mCoordinatesReady = true;
     updateDa57AndGrafik();
     mFields[fieldIndex(Field::KOBH)] = kobhPrefill(check.lowestHeight);
-    mMain.BtnStart = false;
     mAcceptedCoordinates = {mCoordinateText, mCoordinateType, mPointCount,
                             std::make_shared<TPointTable>(std::move(reading.table))};
     return {true, "Anzahl Koordinaten in DA30/45", format("%li", mPointCount)};
@@ -183,7 +182,6 @@ CheckOutcome Workbench::takeTriangleReading(TriangleReading reading)
     mMain.Label58 = " " + mTrianglePath;
     mTrianglesReady = true;
     updateDa57AndGrafik();
-    mMain.BtnStart = false;
     mAcceptedTriangles = {mTriangleText, mTriangleCount,
                           std::make_shared<TriangleTableFill>(std::move(reading.table))};
     return {true, "Anzahl Dreiecke in DA58", format("%li", mTriangleCount)};
@@ -208,6 +206,7 @@ ControlValuesCheck Workbench::acceptControlValues()
     if (check.outcome == ControlValuesCheck::Outcome::NoCase) {
         return check;
     }
+    mAcceptedFields = mFields;
     mMain.Label57 = check.label57;
     mMain.Label59 = check.label59;
     mMain.SBtnAmp57 = true;
@@ -227,8 +226,11 @@ void Workbench::controlValuesDialogClosed()
 
 void Workbench::beginCheck()
 {
+    // Whatever the check finds, the values are confirmed again, with the position of the new
+    // file in view, before the next run: the start button returns with the third lamp only.
     mMessages.clear();
     mMain.SBtnAmp57 = false;
+    mMain.BtnStart = false;
     mMain.Label57.clear();
     mMain.Label59.clear();
     mMain.VolLabel.clear();
@@ -246,12 +248,13 @@ void Workbench::start(MessageBox &messageBox, const Clock &clock, RunObserver *o
 {
     mMain.ErrLabel.clear();
     // A text opened or edited after its last successful check, or a data type switched since,
-    // leaves the start button enabled; the run still computes what Label30 and Label58 name.
+    // leaves the start button enabled; the run still computes what Label30, Label58, Label57
+    // and Label59 name.
     RunInput input;
     input.coordinateText = mAcceptedCoordinates.text.str();
     input.coordinateType = mAcceptedCoordinates.type;
     input.triangleText = mAcceptedTriangles.text.str();
-    input.params = readCalcParams(mFields);
+    input.params = readCalcParams(mAcceptedFields);
     input.date = clock.today();
     // The tables the checks filled go to the run, which changes the triangle table; a later
     // start fills its tables from the texts again.
@@ -294,6 +297,7 @@ void Workbench::reset()
     mProtocol.clear();
     mResult.clear();
     mFields = resetFieldTexts(mFields);
+    mAcceptedFields = {};
     mCoordinateCaption = std::string(ApplicationTitle);
     mCoordinateText = {};
     mTriangleCaption = std::string(ApplicationTitle);

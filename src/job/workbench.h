@@ -134,13 +134,16 @@ public:
     bool ControlValuesReady() const { return mControlValuesReady; }
     const AcceptedCoordinates &acceptedCoordinates() const { return mAcceptedCoordinates; }
     const AcceptedTriangles &acceptedTriangles() const { return mAcceptedTriangles; }
+    // The DA57/DA59 field texts as the dialog's last OK accepted them (what Label57 and Label59
+    // show); empty texts before the first OK and after a reset.
+    const FieldTexts &acceptedFields() const { return mAcceptedFields; }
     // The start button: runs the computation on the coordinate and triangle texts as their last
-    // successful checks accepted them (what Label30 and Label58 name) and on the field texts as
-    // they stand, with today's date as the run date. Each status text goes to BerDreiSText and
-    // on to the observer, so that a window can repaint its status line; the message box of a
-    // run without a case goes through messageBox. At the end the volume stands in VolLabel, the
-    // list and graphic buttons are enabled, and ErrLabel tells of missing coordinates. The wait
-    // cursor is the caller's business.
+    // successful checks accepted them (what Label30 and Label58 name) and on the DA57/DA59
+    // values as the dialog's last OK accepted them, with today's date as the run date. Each status
+    // text goes to BerDreiSText and on to the observer, so that a window can repaint its status
+    // line; the message box of a run without a case goes through messageBox. At the end the volume
+    // stands in VolLabel, the list and graphic buttons are enabled, and ErrLabel tells of missing
+    // coordinates. The wait cursor is the caller's business.
     void start(MessageBox &messageBox, const Clock &clock, RunObserver *observer = nullptr);
     // Brings the job back to its state after start; keeps the counts, the data-type choice,
     // the position name, the remembered file names and the dialog's error line.
@@ -178,6 +181,7 @@ private:
     AcceptedTriangles mAcceptedTriangles;
 
     FieldTexts mFields;
+    FieldTexts mAcceptedFields;
     std::string mErrLabel57;
 
     TextList mMessages;
