@@ -9,6 +9,12 @@ class MessageBox {
 public:
     virtual ~MessageBox() = default;
     virtual void show(std::string_view text, std::string_view caption) = 0;
+    // The same for a problem the user has to see to (a file that cannot be read): where the
+    // desktop has a warning sign, the box shows it.
+    virtual void showWarning(std::string_view text, std::string_view caption)
+    {
+        show(text, caption);
+    }
 };
 
 } // namespace kubato

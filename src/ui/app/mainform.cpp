@@ -60,6 +60,8 @@ QLineEdit *statusField(QWidget *parent, const QString &name, const QRect &place)
     field->setObjectName(name);
     field->setGeometry(place);
     field->setReadOnly(true);
+    // Nothing can be done in a status field, so the tab key passes it by.
+    field->setFocusPolicy(Qt::NoFocus);
     return field;
 }
 
@@ -148,7 +150,7 @@ TMainForm::TMainForm(Workbench &workbench, MessageBox &messageBox, WaitCursor &w
     SBtnAmp58 = lamp(client, u"SBtnAmp58"_s, QPoint(288, 101));
     Label58 = statusField(client, u"Label58"_s, QRect(344, 102, 424, 21));
 
-    BtnDa57 = button(client, u"BtnDa57"_s, u"&Kontrollwerte und Horizonte eingeben"_s,
+    BtnDa57 = button(client, u"BtnDa57"_s, u"Kontrollwerte und &Horizonte eingeben"_s,
                      QRect(24, 136, 249, 25));
     SBtnAmp57 = lamp(client, u"SBtnAmp57"_s, QPoint(288, 137));
     Label57 = statusField(client, u"Label57"_s, QRect(344, 138, 424, 21));
@@ -314,6 +316,8 @@ void TMainForm::SBtnRadiClick()
     mWindows.da58->showWorkbench();
     mWindows.da57->showWorkbench();
     refresh();
+    // The job begins again with its first step.
+    BtnDa58->setFocus();
 }
 
 void TMainForm::TheoBtnClick()

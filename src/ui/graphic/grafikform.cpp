@@ -44,6 +44,8 @@ TGrafikForm::TGrafikForm(const Workbench &workbench, WaitCursor &waitCursor, QWi
     setFont(msSansSerif(8));
     setSilverBackground(*this);
     setSizeGripEnabled(false);
+    // Small enough for any screen, large enough to keep the tool bar's Schließen in sight.
+    setMinimumSize(540, 300);
 
     createToolBar();
     // The bevel only frames the drawing area; the window itself paints the graphic beneath it,

@@ -29,7 +29,7 @@ TDA30Form::TDA30Form(Workbench &workbench, MessageBox &messageBox, FileChooser &
     RBtnDa30 = new QRadioButton(u"&DA30"_s, typeFrame);
     RBtnDa30->setObjectName(u"RBtnDa30"_s);
     RBtnDa30->setGeometry(10, 6, 58, 17);
-    RBtnDA45 = new QRadioButton(u"D&A45"_s, typeFrame);
+    RBtnDA45 = new QRadioButton(u"DA&45"_s, typeFrame);
     RBtnDA45->setObjectName(u"RBtnDA45"_s);
     RBtnDA45->setGeometry(72, 6, 58, 17);
     RBtnDa30->setChecked(workbench.coordinateType() == CoordinateType::DA30);

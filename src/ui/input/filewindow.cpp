@@ -71,7 +71,7 @@ void FileWindow::openChosenFile(OpenOutcome (Workbench::*openFile)(const std::st
         showWorkbench();
     }
     if (!outcome.ok) {
-        mMessageBox.show(outcome.error, ApplicationTitle);
+        mMessageBox.showWarning(outcome.error, ApplicationTitle);
     }
 }
 

@@ -37,8 +37,7 @@ TClipForm::TClipForm(Clipboard &clipboard, QWidget *parent)
     ClipProtoEdit->setGeometry(8, 8, 633, 321);
     makeFixedColumnView(*ClipProtoEdit, 10);
     setViewColours(*ClipProtoEdit, navy(), viewGrey());
-    ClipProtoEdit->setReadOnly(true);
-    ClipProtoEdit->setUndoRedoEnabled(false);
+    makeReadOnlyView(*ClipProtoEdit);
 
     ClipEdit = new QPlainTextEdit(this);
     ClipEdit->setObjectName(u"ClipEdit"_s);

@@ -75,8 +75,7 @@ TListForm::TListForm(const ListWindowParameters &parameters, const TextList &lis
         mView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     setViewColours(*mView, Qt::black, viewGrey());
-    mView->setReadOnly(true);
-    mView->setUndoRedoEnabled(false);
+    makeReadOnlyView(*mView);
 }
 
 void TListForm::showEvent(QShowEvent *event)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "ui/platform/qtfixeddialog.h"
 
@@ -16,11 +17,21 @@ std::optional<std::string> QtFileChooser::chooseFile()
     if (parent == nullptr) {
         parent = QApplication::activeWindow();
     }
-    const QString file = QFileDialog::getOpenFileName(parent, u"Öffnen"_s, mLastFile);
+    QFileDialog dialog(parent, u"Öffnen"_s);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!mLastFile.isEmpty()) {
+        dialog.setDirectory(QFileInfo(mLastFile).absolutePath());
+        dialog.selectFile(mLastFile);
+    }
+    // Large enough to show the name, size, type and date columns of a folder at once.
+    dialog.resize(860, 540);
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     returnFocusTo(parent);
-    if (file.isEmpty()) {
+    if (!chosen) {
         return std::nullopt;
     }
+    const QString file = dialog.selectedFiles().constFirst();
     // The path is remembered as the system names it: a lower-cased copy, as the windows show
     // it, would not find the folder again on a case-sensitive file system.
     mLastFile = file;

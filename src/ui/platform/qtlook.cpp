@@ -64,8 +64,14 @@ void makeExampleView(QPlainTextEdit &view)
 {
     makeFixedColumnView(view, 8);
     setViewColours(view, Qt::black, viewGrey());
+    makeReadOnlyView(view);
+}
+
+void makeReadOnlyView(QPlainTextEdit &view)
+{
     view.setReadOnly(true);
     view.setUndoRedoEnabled(false);
+    view.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void centreOnScreen(QWidget &window)
@@ -74,8 +80,10 @@ void centreOnScreen(QWidget &window)
     if (screen == nullptr) {
         return;
     }
+    // Centred by the window's own size: its frame is known only once it has been shown, and a
+    // centre taken from the frame would place a window shown again lower than the first time.
     const QRect area = screen->availableGeometry();
-    QRect frame = window.frameGeometry();
+    QRect frame(QPoint(0, 0), window.size());
     frame.moveCenter(area.center());
     window.move(frame.topLeft().x() < area.left() ? area.left() : frame.topLeft().x(),
                 frame.topLeft().y() < area.top() ? area.top() : frame.topLeft().y());

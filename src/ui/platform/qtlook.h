@@ -43,6 +43,9 @@ void setViewColours(QWidget &view, const QColor &text, const QColor &background)
 void makeFixedColumnView(QPlainTextEdit &view, int pointSize);
 // The grey example block above the text of a file window: Courier New 8, read-only.
 void makeExampleView(QPlainTextEdit &view);
+// A view the user reads but does not edit: the keys that move through a text (arrows, page
+// keys, Ctrl+Home, Ctrl+End) still move and select, as they do in an editor.
+void makeReadOnlyView(QPlainTextEdit &view);
 
 // Puts a top-level window in the middle of the available area of its screen. A desktop
 // without a window manager would otherwise leave it at the top-left corner.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMessageBox>
+
 #include "platform/messagebox.h"
 
 namespace kubato {
@@ -8,6 +10,10 @@ namespace kubato {
 class QtMessageBox : public MessageBox {
 public:
     void show(std::string_view text, std::string_view caption) override;
+    void showWarning(std::string_view text, std::string_view caption) override;
+
+private:
+    static void showBox(QMessageBox::Icon icon, std::string_view text, std::string_view caption);
 };
 
 } // namespace kubato
