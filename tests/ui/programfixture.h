@@ -17,15 +17,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/testfiles.h"
+#include "support/examplejob.h"
+#include "support/qt/modal.h"
+#include "support/qt/scriptedports.h"
 #include "ui/app/mainform.h"
 #include "ui/app/programwindows.h"
 #include "ui/input/da30form.h"
 #include "ui/input/da57form.h"
 #include "ui/input/da58form.h"
 #include "ui/lists/messform.h"
-#include "ui/modal.h"
-#include "ui/scriptedports.h"
 
 namespace kubato::test {
 
@@ -33,8 +33,9 @@ class ProgramFixture : public ::testing::Test {
 protected:
     ProgramFixture() : windows(ports.ports())
     {
-        coords45 = dir.write("Bsp.D45", readAll(examplePath("bsp.d45")));
-        triangles = dir.write("Bsp.D58", readAll(examplePath("bsp.d58")));
+        const ExampleJobFiles example = writeExampleJob(dir, "Bsp.D45", "Bsp.D58");
+        coords45 = example.coordinates;
+        triangles = example.triangles;
         // A window that a fault leaves open where no test step expects one would block the
         // test for good; after a while it is closed and the test fails instead.
         QObject::connect(&mWatchdog, &QTimer::timeout, [this] {
