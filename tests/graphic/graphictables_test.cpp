@@ -8,8 +8,8 @@
 #include "graphic/graphictables.h"
 #include "graphic/pointlookup.h"
 #include "input/coordinatelist.h"
+#include "support/examplejob.h"
 #include "support/reblines.h"
-#include "support/testfiles.h"
 
 namespace kubato {
 namespace {
@@ -109,11 +109,11 @@ TEST(GraphicPoints, TakeTheGraphicsOwnColumns)
 
 TEST(GraphicPoints, ExampleFiles)
 {
-    const auto d45 = rows(test::readAll(test::examplePath("bsp.d45")), CoordinateType::DA45);
+    const auto d45 = rows(test::exampleCoordinateText("bsp.d45"), CoordinateType::DA45);
     ASSERT_EQ(d45.size(), 18u);
     expectRows({d45.front(), d45.back()}, {{"2300001", 2.3, 46.7}, {"2500018", 24.6, 28.7}});
 
-    const auto d30 = rows(test::readAll(test::examplePath("bsp.d30")), CoordinateType::DA30);
+    const auto d30 = rows(test::exampleCoordinateText("bsp.d30"), CoordinateType::DA30);
     ASSERT_EQ(d30.size(), 17u);
     expectRows({d30.front(), d30.back()}, {{"1", 2.3, 46.7}, {"17", 35.4, 34.6}});
 }
@@ -157,7 +157,7 @@ TEST(GraphicTriangles, LinesGiveOneOrTwoTriangles)
 
 TEST(GraphicTriangles, ExampleFile)
 {
-    const auto all = triangles(test::readAll(test::examplePath("bsp.d58")));
+    const auto all = triangles(test::exampleTriangleText());
     ASSERT_EQ(all.size(), 29u);
     EXPECT_EQ(corners(all[0]), "23:2300001,2300002,2300012");
     EXPECT_EQ(corners(all[1]), "23:2300002,2300012,2300003");

@@ -8,6 +8,7 @@
 #include "common/cp1252.h"
 #include "common/format.h"
 #include "graphic/scene.h"
+#include "support/examplejob.h"
 #include "support/reblines.h"
 #include "support/recordingsurface.h"
 #include "support/testfiles.h"
@@ -470,8 +471,8 @@ TEST(ControlGraphic, NothingToPlaceWithoutPoints)
 TEST(ControlGraphic, ExampleJob)
 {
     // DA45 example points with the DA58 example meshes: KZ 23 gives 14 triangles, KZ 25 15.
-    const std::string points = test::readAll(test::examplePath("bsp.d45"));
-    const std::string triangles = test::readAll(test::examplePath("bsp.d58"));
+    const std::string points = test::exampleCoordinateText("bsp.d45");
+    const std::string triangles = test::exampleTriangleText();
     const DrawingArea area{0, 41, 1024, 700};
     struct Case {
         HorizonChoice choice;

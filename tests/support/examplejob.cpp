@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/fileread.h"
+
 namespace kubato::test {
 
 ExampleJobFiles writeExampleJob(const TempDir &dir, const std::string &coordinatesName,
@@ -9,6 +11,16 @@ ExampleJobFiles writeExampleJob(const TempDir &dir, const std::string &coordinat
 {
     return {dir.write(coordinatesName, readAll(examplePath("bsp.d45"))),
             dir.write(trianglesName, readAll(examplePath("bsp.d58")))};
+}
+
+std::string exampleCoordinateText(const std::string &name)
+{
+    return coordinateTextFromFile(readFile(examplePath(name)).bytes);
+}
+
+std::string exampleTriangleText()
+{
+    return triangleTextFromFile(readFile(examplePath("bsp.d58")).bytes);
 }
 
 void acceptJob(Workbench &bench, const std::string &coordinatesDa45, const std::string &triangles)

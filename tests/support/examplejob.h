@@ -20,6 +20,10 @@ struct ExampleJobFiles {
 ExampleJobFiles writeExampleJob(const TempDir &dir, const std::string &coordinatesName = "bsp.d45",
                                 const std::string &trianglesName = "bsp.d58");
 
+// The text of an example file as a window holds it once the file is opened.
+std::string exampleCoordinateText(const std::string &name);
+std::string exampleTriangleText();
+
 // Opens and checks the DA45 coordinates and then the triangles, and accepts the control values
 // as the checks prefilled them, so that the job can start. Each step is asserted: wrap the call
 // in ASSERT_NO_FATAL_FAILURE where the test must not go on after a failed step.

@@ -41,6 +41,9 @@ public:
         return self();
     }
 
+    // Columns 1-2, the data type.
+    Line &type(std::string_view text) { return field(1, 2, text); }
+
     const std::string &str() const { return mLine.str(); }
     operator std::string() const { return mLine.str(); }
 
@@ -58,7 +61,6 @@ private:
 class Line30 : public RebLine<Line30> {
 public:
     Line30();
-    Line30 &type(std::string_view text) { return field(1, 2, text); }
     Line30 &kz(std::string_view text) { return field(3, 4, text); }
     Line30 &number(std::string_view text) { return field(13, 20, text); }
     Line30 &y(std::string_view text) { return field(51, 60, text); }
@@ -72,7 +74,6 @@ public:
 class Line45 : public RebLine<Line45> {
 public:
     Line45();
-    Line45 &type(std::string_view text) { return field(1, 2, text); }
     Line45 &number(std::string_view text) { return field(3, 9, text); }
     Line45 &y(std::string_view text) { return field(11, 20, text); }
     Line45 &x(std::string_view text) { return field(21, 30, text); }
@@ -89,7 +90,6 @@ public:
 class Line58 : public RebLine<Line58> {
 public:
     Line58();
-    Line58 &type(std::string_view text) { return field(1, 2, text); }
     Line58 &kz(std::string_view text) { return field(8, 9, text); }
     Line58 &number(std::string_view text) { return field(17, 20, text); }
     Line58 &p1(std::string_view text) { return field(23, 30, text); }

@@ -145,8 +145,9 @@ int main(int argc, char **argv)
     // Last, the dialog with its error line, for a reference height that is not a number.
     QLineEdit *kobh = child<QLineEdit>(da57, u"KOBHEdit"_s);
     da57.show();
-    kobh->setText(u"12a"_s);
-    emit kobh->textEdited(kobh->text());
+    kobh->setFocus();
+    kobh->selectAll();
+    QTest::keyClicks(kobh, u"12a"_s);
     child<QPushButton>(da57, u"OKBtn"_s)->click();
     ok &= shooter.shoot(da57, u"08-kontrollwerte-fehler"_s);
     da57.hide();
