@@ -18,9 +18,8 @@
 
 namespace kubato::test {
 
-// The kit's doubles and builders stand apart by their mangled names from the like-named
-// helpers that tests/calc keeps until it moves onto the kit, so that both can link into
-// core_tests meanwhile.
+// da30Line and da58Line stand apart by their mangled names from the like-named builders that
+// tests/calc keeps until it moves onto the kit, so that both can link into core_tests meanwhile.
 inline namespace kit {
 
 template <class Line> class RebLine {

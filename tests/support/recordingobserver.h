@@ -10,8 +10,6 @@
 #include "calc/runobserver.h"
 
 namespace kubato::test {
-inline namespace kit {
-
 class RecordingObserver : public RunObserver {
 public:
     void status(std::string_view text) override
@@ -27,5 +25,4 @@ public:
     std::function<void(std::string_view)> onStatus;
 };
 
-} // namespace kit
 } // namespace kubato::test

@@ -6,8 +6,6 @@
 #include "support/testfiles.h"
 
 namespace kubato::test {
-inline namespace kit {
-
 std::string textCall(long long x, long long y, std::string_view text)
 {
     return format("text %lld,%lld [", x, y) + std::string(text) + "]";
@@ -103,5 +101,4 @@ std::vector<std::string> RecordingPrinter::only(std::string_view kind) const
     return linesOfKind(calls(), kind);
 }
 
-} // namespace kit
 } // namespace kubato::test

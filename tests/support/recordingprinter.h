@@ -20,8 +20,6 @@
 #include "platform/printtarget.h"
 
 namespace kubato::test {
-inline namespace kit {
-
 std::string textCall(long long x, long long y, std::string_view text);
 std::string lineCall(long long x1, long long y1, long long x2, long long y2);
 
@@ -89,5 +87,4 @@ public:
     std::deque<RecordingPrinter> jobs;
 };
 
-} // namespace kit
 } // namespace kubato::test

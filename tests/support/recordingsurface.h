@@ -22,8 +22,6 @@
 #include "support/testfiles.h"
 
 namespace kubato::test {
-inline namespace kit {
-
 inline std::string colourName(std::optional<Rgb> colour)
 {
     if (!colour) {
@@ -139,5 +137,4 @@ private:
     std::optional<Rgb> mFill;
 };
 
-} // namespace kit
 } // namespace kubato::test

@@ -29,6 +29,16 @@
 
 namespace kubato::test {
 
+// The named control of a window; a missing one ends the test with its name.
+template <class T> T *control(QWidget &window, const char *name)
+{
+    T *found = window.findChild<T *>(QString::fromLatin1(name));
+    if (found == nullptr) {
+        throw std::runtime_error(std::string("control missing: ") + name);
+    }
+    return found;
+}
+
 class ProgramFixture : public ::testing::Test {
 protected:
     ProgramFixture() : windows(ports.ports())
@@ -60,15 +70,6 @@ protected:
         }
     }
 
-    // The named control of a window; a missing one ends the test with its name.
-    template <class T> static T *control(QWidget &window, const char *name)
-    {
-        T *found = window.findChild<T *>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            throw std::runtime_error(std::string("control missing: ") + name);
-        }
-        return found;
-    }
     static void click(QWidget &window, const char *button)
     {
         control<QAbstractButton>(window, button)->click();

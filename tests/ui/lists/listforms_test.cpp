@@ -80,15 +80,6 @@ std::unique_ptr<TListForm> resultWindow(const TextList &list, PrintDialog &dialo
     return std::make_unique<TErgForm>(list, dialog, clock);
 }
 
-template <class T> T *child(QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QString::fromLatin1(name));
-    if (found == nullptr) {
-        throw std::runtime_error(std::string("control missing: ") + name);
-    }
-    return found;
-}
-
 // Shows the window modally, acts in it and closes it.
 void whileOpen(QDialog &window, const std::function<void()> &act)
 {
@@ -222,7 +213,7 @@ TEST(ListWindows, ShowTheirListExactlyAsWrittenOnEveryOpening)
         RecordingPrintDialog dialog;
         FixedClock clock;
         std::unique_ptr<TListForm> form = w.make(list, dialog, clock);
-        auto *view = child<QPlainTextEdit>(*form, w.view);
+        auto *view = control<QPlainTextEdit>(*form, w.view);
 
         whileOpen(*form, [&] {
             EXPECT_EQ(view->toPlainText(), shown(list));
@@ -286,13 +277,13 @@ TEST(ListWindows, PrintTheListWithTheProgramTitleAndTheirDateInset)
         std::unique_ptr<TListForm> form = w.make(list, dialog, clock);
 
         dialog.cancel = true;
-        child<QToolButton>(*form, w.printButton)->click();
+        control<QToolButton>(*form, w.printButton)->click();
         EXPECT_EQ(dialog.calls, 1);
         EXPECT_TRUE(dialog.jobs.empty()) << "a cancelled dialog prints nothing";
 
         dialog.cancel = false;
         clock.date = {24, 12, 2009};
-        child<QToolButton>(*form, w.printButton)->click();
+        control<QToolButton>(*form, w.printButton)->click();
         ASSERT_EQ(dialog.jobs.size(), 1u);
         const RecordingPrinter &job = dialog.jobs.front();
         ASSERT_GE(job.calls().size(), 2u);
@@ -406,10 +397,10 @@ TEST(ClipForm, CopyLeavesCrLfOnTheSystemClipboard)
     TErgForm form(list, dialog, clock);
     form.setClipForm(&clip);
     QGuiApplication::clipboard()->setText(u"vorher"_s);
-    child<QToolButton>(form, "SpBtnClipErg")->click();
+    control<QToolButton>(form, "SpBtnClipErg")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u" Zeile 1  \r\n\r\n Höhe m³"_s);
     whileOpen(clip, [&] {
-        EXPECT_EQ(child<QPlainTextEdit>(clip, "ClipProtoEdit")->toPlainText(),
+        EXPECT_EQ(control<QPlainTextEdit>(clip, "ClipProtoEdit")->toPlainText(),
                   u" Zeile 1  \n\n Höhe m³"_s);
     });
 }
