@@ -1,31 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "calc/calcjobs.h"
-#include "cli.h"
 #include "common/cp1252.h"
 #include "common/lines.h"
+#include "support/clirun.h"
 #include "support/testfiles.h"
 
 namespace kubato {
 namespace {
 
-struct CliResult {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliResult run(const std::vector<std::string> &args)
-{
-    std::ostringstream out, err;
-    const int code = runCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::CliResult;
+using test::kubatoCli;
 
 TEST(Cli, ChecksTheExamples)
 {
@@ -43,7 +31,7 @@ TEST(Cli, ChecksTheExamples)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.args[1]);
-        const CliResult r = run(c.args);
+        const CliResult r = kubatoCli(c.args);
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(r.out, c.out);
         EXPECT_EQ(r.err, "");
@@ -53,12 +41,12 @@ TEST(Cli, ChecksTheExamples)
 TEST(Cli, FaultyFilePrintsTheMessageListInUtf8)
 {
     const test::TempDir dir;
-    const CliResult coords = run({"check-coords", dir.write("Leer.D30", "")});
+    const CliResult coords = kubatoCli({"check-coords", dir.write("Leer.D30", "")});
     EXPECT_EQ(coords.code, 1);
     EXPECT_EQ(coords.out, "\n   Keine Datei geöffnet\n\n\nPointCount=0\nPOSEdit=leer\n");
 
     const CliResult triangles =
-        run({"check-triangles", dir.write("x.d58", "58     5          1   1  2  3\r\n\r\n")});
+        kubatoCli({"check-triangles", dir.write("x.d58", "58     5          1   1  2  3\r\n\r\n")});
     EXPECT_EQ(triangles.code, 1);
     EXPECT_EQ(triangles.out, " Dreiecksdaten in Datei DA58 nicht korrekt!\n"
                              " ------------------------------------------\n"
@@ -99,7 +87,7 @@ TEST(Cli, UnreadableFileAndBadCalls)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const CliResult r = run(c.args);
+        const CliResult r = kubatoCli(c.args);
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err.substr(0, c.errStart.size()), c.errStart);
@@ -108,19 +96,24 @@ TEST(Cli, UnreadableFileAndBadCalls)
 
 TEST(Cli, HelpAndFileNamesThatLookLikeOptions)
 {
-    const CliResult help = run({"--help"});
+    const CliResult help = kubatoCli({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("check-coords DATEI [--da45]"), std::string::npos);
 
     const test::TempDir dir;
     const std::string path = dir.write("-x.d58", test::readAll(test::examplePath("bsp.d58")));
-    EXPECT_EQ(run({"check-triangles", "--", path}).code, 0);
+    EXPECT_EQ(kubatoCli({"check-triangles", "--", path}).code, 0);
+}
+
+std::string goldenPath(const std::string &name)
+{
+    return test::dataPath("calc/" + name);
 }
 
 // The lines of a golden list in UTF-8, each followed by LF, as the command line prints them.
 std::string utf8Lines(const std::string &goldenName)
 {
-    const std::string golden = test::readAll(test::goldenPath(goldenName));
+    const std::string golden = test::readAll(goldenPath(goldenName));
     std::string text;
     for (const std::string_view line : splitLines(golden)) {
         text += cp1252ToUtf8(line);
@@ -140,7 +133,7 @@ std::vector<std::string> exampleRun(std::vector<std::string> more = {})
 
 TEST(CliRun, ExampleJobPrintsResultListAndVolume)
 {
-    const CliResult r = run(exampleRun());
+    const CliResult r = kubatoCli(exampleRun());
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, utf8Lines("example_case1.result.txt") + " Volumen = 2805.297 m3\n");
     EXPECT_EQ(r.err, "");
@@ -149,12 +142,12 @@ TEST(CliRun, ExampleJobPrintsResultListAndVolume)
 TEST(CliRun, OptionsOverrideTheFieldsAsTyped)
 {
     // the values of the golden job of case 3, typed with a decimal comma
-    const CliResult r = run(exampleRun({"--kobh", "2,5", "--kwyx", "40", "--kwz", "3", "--kzo", "0",
-                                        "--zdzo", "12,5", "--zdzu", "0,2"}));
+    const CliResult r = kubatoCli(exampleRun({"--kobh", "2,5", "--kwyx", "40", "--kwz", "3",
+                                              "--kzo", "0", "--zdzo", "12,5", "--zdzu", "0,2"}));
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, utf8Lines("example_case3.result.txt") + " Volumen = 5431.440 m3\n");
 
-    const CliResult pos = run(exampleRun({"--pos", "Straße"}));
+    const CliResult pos = kubatoCli(exampleRun({"--pos", "Straße"}));
     EXPECT_EQ(pos.code, 0) << pos.err;
     EXPECT_NE(pos.out.find(" Ergebnisliste KUBATO - Position     Straße "), std::string::npos);
 }
@@ -165,7 +158,7 @@ TEST(CliRun, ListsWrittenToFilesInBothEncodings)
     const std::string protocol = dir.path() + "/protokoll.txt";
     const std::string result = dir.path() + "/ergebnis.txt";
 
-    const CliResult utf8 = run(exampleRun({"--protocol", protocol, "--result", result}));
+    const CliResult utf8 = kubatoCli(exampleRun({"--protocol", protocol, "--result", result}));
     EXPECT_EQ(utf8.code, 0) << utf8.err;
     EXPECT_EQ(utf8.out, " Volumen = 2805.297 m3\n");
     EXPECT_EQ(test::readAll(protocol), utf8Lines("example_case1.protocol.txt"));
@@ -173,23 +166,23 @@ TEST(CliRun, ListsWrittenToFilesInBothEncodings)
 
     // Windows-1252 with CR LF between the lines, as the clipboard copy holds a list
     const CliResult cp1252 =
-        run(exampleRun({"--protocol", protocol, "--result", result, "--encoding", "cp1252"}));
+        kubatoCli(exampleRun({"--protocol", protocol, "--result", result, "--encoding", "cp1252"}));
     EXPECT_EQ(cp1252.code, 0) << cp1252.err;
-    std::string golden = test::readAll(test::goldenPath("example_case1.protocol.txt"));
+    std::string golden = test::readAll(goldenPath("example_case1.protocol.txt"));
     EXPECT_EQ(test::readAll(protocol), golden.substr(0, golden.size() - 2));
-    golden = test::readAll(test::goldenPath("example_case1.result.txt"));
+    golden = test::readAll(goldenPath("example_case1.result.txt"));
     EXPECT_EQ(test::readAll(result), golden.substr(0, golden.size() - 2));
 
     // only the protocol to a file: the result list still goes to stdout
-    const CliResult onlyProtocol = run(exampleRun({"--protocol", protocol}));
+    const CliResult onlyProtocol = kubatoCli(exampleRun({"--protocol", protocol}));
     EXPECT_EQ(onlyProtocol.out, utf8Lines("example_case1.result.txt") + " Volumen = 2805.297 m3\n");
 }
 
 TEST(CliRun, MissingCoordinatesExitWithThree)
 {
     // the DA30 example numbers its points 1 to 17; the mesh names the DA45 numbers
-    const CliResult r = run({"run", "--coords", test::examplePath("bsp.d30"), "--triangles",
-                             test::examplePath("bsp.d58")});
+    const CliResult r = kubatoCli({"run", "--coords", test::examplePath("bsp.d30"), "--triangles",
+                                   test::examplePath("bsp.d58")});
     EXPECT_EQ(r.code, 3);
     const std::string tail = " ----------------------------------------------------------------"
                              "------------------\n"
@@ -228,15 +221,15 @@ TEST(CliRun, RefusedInputsExitWithOne)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const CliResult r = run(c.args);
+        const CliResult r = kubatoCli(c.args);
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err.substr(0, c.err.size()), c.err);
     }
 
     // both files faulty: both message lists, the coordinates first
-    const CliResult both = run({"run", "--coords", test::examplePath("bsp.d45"), "--triangles",
-                                test::examplePath("bsp.d45")});
+    const CliResult both = kubatoCli({"run", "--coords", test::examplePath("bsp.d45"),
+                                      "--triangles", test::examplePath("bsp.d45")});
     EXPECT_EQ(both.code, 1);
     const std::size_t triangles = both.err.find(" Dreiecksdaten in Datei DA58 nicht korrekt!\n");
     ASSERT_NE(triangles, std::string::npos);
@@ -280,7 +273,7 @@ TEST(CliRun, BadCallsExitWithTwo)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const CliResult r = run(c.args);
+        const CliResult r = kubatoCli(c.args);
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err.substr(0, c.err.size()), c.err);
@@ -291,7 +284,7 @@ TEST(CliRun, TodayIsTheRunDateUnlessGiven)
 {
     std::vector<std::string> args = exampleRun();
     args.resize(args.size() - 2);
-    const CliResult r = run(args);
+    const CliResult r = kubatoCli(args);
     ASSERT_EQ(r.code, 0) << r.err;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -304,7 +297,7 @@ TEST(CliRun, TodayIsTheRunDateUnlessGiven)
 
 TEST(CliRun, HelpNamesTheRunCommand)
 {
-    const CliResult help = run({"run", "--help"});
+    const CliResult help = kubatoCli({"run", "--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("kubato-cli run --coords DATEI [--da45] --triangles DATEI"),
               std::string::npos);

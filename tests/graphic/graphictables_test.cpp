@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "common/lines.h"
 #include "graphic/graphictables.h"
 #include "graphic/pointlookup.h"
 #include "input/coordinatelist.h"
-#include "support/testfiles.h"
+#include "support/examplejob.h"
+#include "support/reblines.h"
 
 namespace kubato {
 namespace {
@@ -73,35 +73,11 @@ TEST(GraphicPoints, TakeTheGraphicsOwnColumns)
         std::string text;
         std::vector<PointRow> points;
     };
-    const std::string da30 = ColumnLine()
-                                 .at(1, "3023")
-                                 .right(20, "12345678")
-                                 .right(60, "46700")
-                                 .right(70, "-1500")
-                                 .right(80, "9300")
-                                 .str();
-    const std::string da45Two = ColumnLine()
-                                    .at(1, "45")
-                                    .at(3, "23 0001")
-                                    .right(20, "2300")
-                                    .right(30, "46700")
-                                    .right(40, "9300")
-                                    .right(49, "2300002")
-                                    .right(60, "9400")
-                                    .right(70, "58600")
-                                    .right(80, "10200")
-                                    .str();
+    const std::string da30 = test::line30().number("12345678").y("46700").x("-1500");
+    const std::string da45Two = test::line45().number("23 0001");
     // Values of a second point without its number do not make a point.
-    const std::string da45One = ColumnLine()
-                                    .at(1, "45")
-                                    .at(3, "7")
-                                    .right(20, "1")
-                                    .right(30, "2")
-                                    .right(40, "3")
-                                    .right(60, "4")
-                                    .right(70, "5")
-                                    .right(80, "6")
-                                    .str();
+    const std::string da45One =
+        test::line45().columns(3, 9, "7").y("1").x("2").z("3").number2("").y2("4").x2("5").z2("6");
     const Case cases[] = {
         {"DA30 number from column 14 on",
          CoordinateType::DA30,
@@ -133,11 +109,11 @@ TEST(GraphicPoints, TakeTheGraphicsOwnColumns)
 
 TEST(GraphicPoints, ExampleFiles)
 {
-    const auto d45 = rows(test::readAll(test::examplePath("bsp.d45")), CoordinateType::DA45);
+    const auto d45 = rows(test::exampleCoordinateText("bsp.d45"), CoordinateType::DA45);
     ASSERT_EQ(d45.size(), 18u);
     expectRows({d45.front(), d45.back()}, {{"2300001", 2.3, 46.7}, {"2500018", 24.6, 28.7}});
 
-    const auto d30 = rows(test::readAll(test::examplePath("bsp.d30")), CoordinateType::DA30);
+    const auto d30 = rows(test::exampleCoordinateText("bsp.d30"), CoordinateType::DA30);
     ASSERT_EQ(d30.size(), 17u);
     expectRows({d30.front(), d30.back()}, {{"1", 2.3, 46.7}, {"17", 35.4, 34.6}});
 }
@@ -145,15 +121,7 @@ TEST(GraphicPoints, ExampleFiles)
 std::string line58(const char *kz, const char *p1, const char *p2, const char *p3,
                    const char *p4 = "")
 {
-    return ColumnLine()
-        .at(1, "58")
-        .at(8, kz)
-        .right(20, "1")
-        .right(30, p1)
-        .right(40, p2)
-        .right(50, p3)
-        .right(60, p4)
-        .str();
+    return test::line58().kz(kz).corners(p1, p2, p3, p4);
 }
 
 TEST(GraphicTriangles, LinesGiveOneOrTwoTriangles)
@@ -172,13 +140,13 @@ TEST(GraphicTriangles, LinesGiveOneOrTwoTriangles)
          line58("23", "12345678", "22345678", "32345678", "4234567"),
          {"23:2345678,2345678,2345678", "23:2345678,2345678,4234567"}},
         {"point 4 only in column 53",
-         ColumnLine().at(1, line58("23", "1", "2", "3")).at(53, "9").str(),
+         test::line58().kz("23").corners("1", "2", "3").columns(53, 53, "9").str(),
          {"23:1,2,3"}},
         {"single-digit and blank KZ, empty line",
          line58(" 5", "1", "2", "3") + "\n" + line58("  ", "1", "2", "3") + "\n\n",
          {"5:1,2,3", "0:1,2,3", "0:,,"}},
         {"quadrilateral on the last line without break",
-         line58("-1", "1", "2", "3") + "\r\n" + line58("7", "1", "2", "3", "4"),
+         line58("-1", "1", "2", "3") + "\r\n" + line58("7 ", "1", "2", "3", "4"),
          {"-1:1,2,3", "7:1,2,3", "7:2,3,4"}},
     };
     for (const auto &c : cases) {
@@ -189,7 +157,7 @@ TEST(GraphicTriangles, LinesGiveOneOrTwoTriangles)
 
 TEST(GraphicTriangles, ExampleFile)
 {
-    const auto all = triangles(test::readAll(test::examplePath("bsp.d58")));
+    const auto all = triangles(test::exampleTriangleText());
     ASSERT_EQ(all.size(), 29u);
     EXPECT_EQ(corners(all[0]), "23:2300001,2300002,2300012");
     EXPECT_EQ(corners(all[1]), "23:2300002,2300012,2300003");

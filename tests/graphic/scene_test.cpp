@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "common/cp1252.h"
 #include "common/format.h"
-#include "common/lines.h"
 #include "graphic/scene.h"
-#include "recordingsurface.h"
+#include "support/examplejob.h"
+#include "support/reblines.h"
+#include "support/recordingsurface.h"
 #include "support/testfiles.h"
 
 namespace kubato {
@@ -29,40 +29,19 @@ constexpr DrawingArea Area{10, 20, 270, 220};
 constexpr PixelPoint P1{45, 180}, P2{245, 180}, P3{45, 80}, P4{245, 80};
 constexpr PixelPoint S1{47, 182}, S2{247, 182}, S3{47, 82}, S4{247, 82};
 
+// A point 1 m high, its plan position in whole metres.
 std::string point30(const char *number, int yMetres, int xMetres)
 {
-    return ColumnLine()
-        .at(1, "3023")
-        .right(20, number)
-        .right(60, std::to_string(yMetres * 1000))
-        .right(70, std::to_string(xMetres * 1000))
-        .right(80, "1000")
-        .str();
+    return test::da30Line(number, yMetres * 1000L, xMetres * 1000L, 1000);
 }
 
-std::string lines(std::initializer_list<std::string> all)
-{
-    std::string text;
-    for (const auto &line : all) {
-        text += line + "\r\n";
-    }
-    return text;
-}
-
-const std::string FourPoints = lines({point30("1", 1000, 2000), point30("2", 1100, 2000),
-                                      point30("3", 1000, 2050), point30("4", 1100, 2050)});
+const std::string FourPoints =
+    test::terminated({point30("1", 1000, 2000), point30("2", 1100, 2000), point30("3", 1000, 2050),
+                      point30("4", 1100, 2050)});
 
 std::string tri(const char *kz, const char *p1, const char *p2, const char *p3, const char *p4 = "")
 {
-    return ColumnLine()
-        .at(1, "58")
-        .at(8, kz)
-        .right(20, "1")
-        .right(30, p1)
-        .right(40, p2)
-        .right(50, p3)
-        .right(60, p4)
-        .str();
+    return test::line58().kz(kz).corners(p1, p2, p3, p4);
 }
 
 struct Drawn {
@@ -152,13 +131,15 @@ TEST(ControlGraphic, HorizonSwitchingByChoice)
         return polygonLine(WhiteColour, LightGreenColour, {a, b, c});
     };
     const std::string oneKz = tri("23", "1", "2", "3", "4");
-    const std::string twoKz = lines({tri("23", "1", "2", "3"), tri("25", "2", "4", "3")});
-    const std::string kzZero =
-        lines({tri("23", "1", "2", "3"), tri(" 0", "2", "4", "3"), tri("25", "1", "2", "4"),
-               tri(" 0", "1", "3", "4"), tri("-5", "1", "2", "3")});
-    const std::string firstKzAgain =
-        lines({tri("23", "1", "2", "3"), tri("25", "2", "4", "3"), tri("23", "1", "2", "4")});
-    const std::string startsWithZero = lines({tri(" 0", "1", "2", "3"), tri("23", "2", "4", "3")});
+    const std::string twoKz =
+        test::terminated({tri("23", "1", "2", "3"), tri("25", "2", "4", "3")});
+    const std::string kzZero = test::terminated({tri("23", "1", "2", "3"), tri(" 0", "2", "4", "3"),
+                                                 tri("25", "1", "2", "4"), tri(" 0", "1", "3", "4"),
+                                                 tri("-5", "1", "2", "3")});
+    const std::string firstKzAgain = test::terminated(
+        {tri("23", "1", "2", "3"), tri("25", "2", "4", "3"), tri("23", "1", "2", "4")});
+    const std::string startsWithZero =
+        test::terminated({tri(" 0", "1", "2", "3"), tri("23", "2", "4", "3")});
 
     struct Case {
         const char *name;
@@ -218,7 +199,8 @@ TEST(ControlGraphic, HorizonSwitchingByChoice)
 
 TEST(ControlGraphic, DimensionsUseTheOffsetsTheMeshesLeft)
 {
-    const std::string twoKz = lines({tri("23", "1", "2", "3"), tri("25", "2", "4", "3")});
+    const std::string twoKz =
+        test::terminated({tri("23", "1", "2", "3"), tri("25", "2", "4", "3")});
     struct Case {
         const char *name;
         std::string triangles;
@@ -242,7 +224,8 @@ TEST(ControlGraphic, DimensionsUseTheOffsetsTheMeshesLeft)
 
 TEST(ControlGraphic, PointNumbersOnlyWithOneHorizonShown)
 {
-    const std::string twoKz = lines({tri("23", "1", "2", "3", "4"), tri("25", "2", "4", "3")});
+    const std::string twoKz =
+        test::terminated({tri("23", "1", "2", "3", "4"), tri("25", "2", "4", "3")});
     const auto number = [](PixelPoint at, const char *text) {
         return textLine(at, std::nullopt, text);
     };
@@ -357,7 +340,8 @@ TEST(DrawDimensionLine, LineWithArrowsOrArrowsPointingInward)
 TEST(ControlGraphic, ShortExtentIsDimensionedWithoutLine)
 {
     // 8 m by 50 m: the height limits the scale to 3 px/m, the y extent is 24 pixels.
-    const std::string points = lines({point30("1", 1000, 2000), point30("2", 1008, 2050)});
+    const std::string points =
+        test::terminated({point30("1", 1000, 2000), point30("2", 1008, 2050)});
     const Drawn d = draw(points, tri("23", "1", "2", "1"), {HorizonChoice::First, false});
     const std::vector<std::string> expected = {
         polygonLine(BlackColour, SilverColour, {{157, 225}, {168, 229}, {168, 221}}),
@@ -377,7 +361,7 @@ TEST(ControlGraphic, TriangleWithMissingCornerIsLeftOut)
 {
     // Without a position for point 99 the triangle is not drawn at all, neither with the
     // corner of the triangle before it nor with its numbers; the ones after it are unharmed.
-    const std::string triangles = lines(
+    const std::string triangles = test::terminated(
         {tri("23", "1", "2", "3", "98"), tri("23", "1", "99", "3"), tri("23", "2", "4", "3")});
     const Drawn d = draw(FourPoints, triangles, {HorizonChoice::First, true});
     const std::vector<std::string> expected = {
@@ -410,12 +394,12 @@ TEST(ControlGraphic, DegenerateExtentsAndSmallAreasStayInTheArea)
     };
     const Case cases[] = {
         // Nothing limits the scale: everything stands in the middle.
-        {"one point", lines({p1}), tri("23", "1", "1", "1"), Area,
+        {"one point", test::terminated({p1}), tri("23", "1", "1", "1"), Area,
          filled({145, 130}, {145, 130}, {145, 130})},
         // A zero extent in one direction leaves the scale to the other, centred in the first.
-        {"zero extent in x", lines({p1, p2}), tri("23", "1", "2", "1"), Area,
+        {"zero extent in x", test::terminated({p1, p2}), tri("23", "1", "2", "1"), Area,
          filled({45, 130}, {245, 130}, {45, 130})},
-        {"zero extent in y", lines({p1, p3}), tri("23", "1", "3", "1"), Area,
+        {"zero extent in y", test::terminated({p1, p3}), tri("23", "1", "3", "1"), Area,
          filled({145, 205}, {145, 55}, {145, 205})},
         // No room for the margins: the picture shrinks to the middle instead of turning over.
         {"narrow area",
@@ -450,7 +434,7 @@ TEST(ControlGraphic, DegenerateExtentsAndSmallAreasStayInTheArea)
 
 TEST(ControlGraphic, ZeroExtentIsLabelledWithoutArrows)
 {
-    const Drawn d = draw(lines({point30("1", 1000, 2000)}), tri("23", "1", "1", "1"),
+    const Drawn d = draw(test::terminated({point30("1", 1000, 2000)}), tri("23", "1", "1", "1"),
                          {HorizonChoice::First, false});
     const std::vector<std::string> expected = {
         textLine({140, 135}, SilverColour, "Y"),
@@ -465,10 +449,9 @@ TEST(ControlGraphic, InfiniteCoordinatesGiveBoundedPixels)
 {
     // A field such as 1e999 reads as infinity; the picture is useless but the drawing must
     // neither overflow nor hand the surface absurd positions.
-    const std::string points = lines(
-        {ColumnLine().at(1, "3023").right(20, "1").right(60, "-1e999").right(70, "0").str(),
-         ColumnLine().at(1, "3023").right(20, "2").right(60, "1e999").right(70, "1e999").str(),
-         point30("3", 5, 5)});
+    const std::string points = test::terminated(
+        {test::line30().number("1").y("-1e999").x("0").z(""),
+         test::line30().number("2").y("1e999").x("1e999").z(""), point30("3", 5, 5)});
     const Drawn d = draw(points, tri("23", "1", "2", "3"), {HorizonChoice::First, true});
     EXPECT_EQ(d.surface.only("polygon").size(), 1u);
     for (const PixelPoint &p : d.surface.all) {
@@ -488,8 +471,8 @@ TEST(ControlGraphic, NothingToPlaceWithoutPoints)
 TEST(ControlGraphic, ExampleJob)
 {
     // DA45 example points with the DA58 example meshes: KZ 23 gives 14 triangles, KZ 25 15.
-    const std::string points = test::readAll(test::examplePath("bsp.d45"));
-    const std::string triangles = test::readAll(test::examplePath("bsp.d58"));
+    const std::string points = test::exampleCoordinateText("bsp.d45");
+    const std::string triangles = test::exampleTriangleText();
     const DrawingArea area{0, 41, 1024, 700};
     struct Case {
         HorizonChoice choice;

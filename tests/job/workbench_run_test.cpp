@@ -3,53 +3,28 @@
 #include <functional>
 #include <string>
 
-#include "calc/calcjobs.h"
 #include "common/cp1252.h"
 #include "job/workbench.h"
-#include "support/testfiles.h"
+#include "support/examplejob.h"
+#include "support/portdoubles.h"
+#include "support/reblines.h"
+#include "support/recordingobserver.h"
 
 namespace kubato {
 namespace {
-
-class RecordingObserver final : public RunObserver {
-public:
-    explicit RecordingObserver(const Workbench &bench) : mBench(bench) {}
-    void status(std::string_view text) override
-    {
-        texts.emplace_back(text);
-        statusLineMatched = statusLineMatched && mBench.main().BerDreiSText == text;
-        errLabelEmpty = errLabelEmpty && mBench.main().ErrLabel.empty();
-    }
-    std::vector<std::string> texts;
-    bool statusLineMatched = true;
-    bool errLabelEmpty = true;
-
-private:
-    const Workbench &mBench;
-};
 
 // The example job accepted in a workbench, with files in a temporary directory.
 class WorkbenchRunTest : public ::testing::Test {
 protected:
     WorkbenchRunTest()
     {
-        coords = dir.write("bsp.d45", test::readAll(test::examplePath("bsp.d45")));
-        triangles = dir.write("bsp.d58", test::readAll(test::examplePath("bsp.d58")));
+        const test::ExampleJobFiles example = test::writeExampleJob(dir);
+        coords = example.coordinates;
+        triangles = example.triangles;
         // the same mesh with a corner that the coordinates lack
-        std::string missing = test::readAll(test::examplePath("bsp.d58"));
+        std::string missing = test::readAll(triangles);
         missing.replace(missing.find("2300012"), 7, "2399999");
         missingTriangles = dir.write("fehlt.d58", missing);
-    }
-
-    void accept(const std::string &coordPath, const std::string &trianglePath)
-    {
-        bench.setCoordinateType(CoordinateType::DA45);
-        ASSERT_TRUE(bench.openCoordinateFile(coordPath).ok);
-        ASSERT_TRUE(bench.checkCoordinates().accepted);
-        ASSERT_TRUE(bench.openTriangleFile(trianglePath).ok);
-        ASSERT_TRUE(bench.checkTriangles().accepted);
-        ASSERT_EQ(bench.acceptControlValues().outcome, ControlValuesCheck::Outcome::Accepted);
-        ASSERT_TRUE(bench.main().BtnStart);
     }
 
     test::TempDir dir;
@@ -61,8 +36,12 @@ protected:
 
 TEST_F(WorkbenchRunTest, RunEndsInTheComputedState)
 {
-    accept(coords, triangles);
-    RecordingObserver observer(bench);
+    test::acceptJob(bench, coords, triangles);
+    test::RecordingObserver observer;
+    bool statusLineMatched = true;
+    observer.onStatus = [&](std::string_view text) {
+        statusLineMatched = statusLineMatched && bench.main().BerDreiSText == text;
+    };
     bench.start(box, clock, &observer);
 
     const MainWindowState &m = bench.main();
@@ -70,16 +49,17 @@ TEST_F(WorkbenchRunTest, RunEndsInTheComputedState)
     EXPECT_EQ(m.ErrLabel, "");
     EXPECT_EQ(m.BerDreiSText, " 29 Dreieck(e) berechnet ");
     EXPECT_TRUE(m.BtnErg && m.BtnProto && m.BtnGrafik && m.BtnStart);
-    EXPECT_EQ(test::goldenText(bench.protocol()),
-              test::readAll(test::goldenPath("example_case1.protocol.txt")));
-    EXPECT_EQ(test::goldenText(bench.result()),
-              test::readAll(test::goldenPath("example_case1.result.txt")));
+    // The golden files hold the lists as they are copied, with a break after the last line.
+    EXPECT_EQ(bench.protocol().text() + "\r\n",
+              test::readAll(test::dataPath("calc/example_case1.protocol.txt")));
+    EXPECT_EQ(bench.result().text() + "\r\n",
+              test::readAll(test::dataPath("calc/example_case1.result.txt")));
     EXPECT_TRUE(box.shown.empty());
 
     ASSERT_EQ(observer.texts.size(), 7u);
     EXPECT_EQ(observer.texts.front(), "1/6  DA59 Überprüfen und Fallunterscheidung"_cp);
     EXPECT_EQ(observer.texts.back(), " 29 Dreieck(e) berechnet ");
-    EXPECT_TRUE(observer.statusLineMatched);
+    EXPECT_TRUE(statusLineMatched);
 
     // a second run gives the same lists, not a second copy after the first
     const TextList protocol = bench.protocol();
@@ -91,7 +71,7 @@ TEST_F(WorkbenchRunTest, RunEndsInTheComputedState)
 
 TEST_F(WorkbenchRunTest, CaseZeroFromFieldsChangedAfterAcceptance)
 {
-    accept(coords, triangles);
+    test::acceptJob(bench, coords, triangles);
     // typed into the dialog and cancelled: the run decides the case from the texts as they stand
     bench.setField(Field::KZU, "0");
     bench.controlValuesDialogClosed();
@@ -107,16 +87,20 @@ TEST_F(WorkbenchRunTest, CaseZeroFromFieldsChangedAfterAcceptance)
 
 TEST_F(WorkbenchRunTest, MissingCoordinatesSetErrLabelUntilTheNextRun)
 {
-    accept(coords, missingTriangles);
+    test::acceptJob(bench, coords, missingTriangles);
     bench.start(box, clock);
     EXPECT_EQ(bench.main().ErrLabel,
               " Berechnung fehlerhaft !    Koordinaten teilweise nicht gefunden,   Protokoll "
               "ansehen,    Dateien  richtig gewählt ??"_cp);
 
-    accept(coords, triangles);
-    RecordingObserver observer(bench);
+    test::acceptJob(bench, coords, triangles);
+    test::RecordingObserver observer;
+    bool errLabelEmpty = true;
+    observer.onStatus = [&](std::string_view) {
+        errLabelEmpty = errLabelEmpty && bench.main().ErrLabel.empty();
+    };
     bench.start(box, clock, &observer);
-    EXPECT_TRUE(observer.errLabelEmpty);
+    EXPECT_TRUE(errLabelEmpty);
     EXPECT_EQ(bench.main().ErrLabel, "");
 }
 
@@ -124,7 +108,7 @@ TEST_F(WorkbenchRunTest, MissingCoordinatesSetErrLabelUntilTheNextRun)
 // is switched after acceptance; the run still computes the texts that Label30 and Label58 name.
 TEST_F(WorkbenchRunTest, RunComputesTheAcceptedTexts)
 {
-    accept(coords, triangles);
+    test::acceptJob(bench, coords, triangles);
     bench.start(box, clock);
     const TextList protocol = bench.protocol();
     const TextList result = bench.result();

@@ -5,7 +5,7 @@
 #include "common/cp1252.h"
 #include "common/lines.h"
 #include "job/workbench.h"
-#include "support/testfiles.h"
+#include "support/examplejob.h"
 
 namespace kubato {
 namespace {
@@ -15,8 +15,9 @@ class WorkbenchTest : public ::testing::Test {
 protected:
     WorkbenchTest()
     {
-        coords = dir.write("Bsp.D45", test::readAll(test::examplePath("bsp.d45")));
-        triangles = dir.write("Bsp.D58", test::readAll(test::examplePath("bsp.d58")));
+        const test::ExampleJobFiles example = test::writeExampleJob(dir, "Bsp.D45", "Bsp.D58");
+        coords = example.coordinates;
+        triangles = example.triangles;
         faultyCoords = dir.write("falsch.d45", ColumnLine().at(1, "46").str());
     }
 
@@ -31,13 +32,7 @@ protected:
         ASSERT_TRUE(bench.openTriangleFile(triangles).ok);
         ASSERT_TRUE(bench.checkTriangles().accepted);
     }
-    void acceptAll()
-    {
-        acceptCoordinates(coords);
-        acceptTriangles();
-        ASSERT_EQ(bench.acceptControlValues().outcome, ControlValuesCheck::Outcome::Accepted);
-        ASSERT_TRUE(bench.main().BtnStart);
-    }
+    void acceptAll() { test::acceptJob(bench, coords, triangles); }
     std::string lower(const std::string &path) { return lowerAsciiLetters(path); }
 
     test::TempDir dir;

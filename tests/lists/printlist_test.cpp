@@ -11,7 +11,8 @@
 #include "common/format.h"
 #include "common/textlist.h"
 #include "lists/printlist.h"
-#include "recordingprinter.h"
+#include "support/portdoubles.h"
+#include "support/recordingprinter.h"
 
 namespace kubato {
 namespace {
@@ -92,7 +93,7 @@ TEST(PrintList, WholeJobOfAShortList)
         "text 200,6675 [Seite 1/1]",
         "end",
     };
-    EXPECT_EQ(printer.calls, expected);
+    EXPECT_EQ(printer.calls(), expected);
 }
 
 TEST(PrintList, PageBreaksAtNAndNPlusOneLines)
@@ -148,7 +149,7 @@ TEST(PrintList, EmptyListPrintsOnePageCountedAsOne)
     const auto pages = printer.pages();
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0], expectedPage(s, "31.12.1999", TextList(), 0, 0, 1, 1));
-    EXPECT_EQ(printer.calls.back(), "end");
+    EXPECT_EQ(printer.calls().back(), "end");
 }
 
 TEST(PrintList, DateStartsAtTheInsetOrEndsAtThePrintableEdge)
@@ -182,8 +183,8 @@ TEST(PrintList, DateStartsAtTheInsetOrEndsAtThePrintableEdge)
         SteppingClock clock({7, 3, 2001});
         printList(numberedList(1), c.settings, printer, clock);
         const long long y = 2 * listPageMetrics(ListFontPointSize, c.dpi, 7000).linePitch;
-        ASSERT_GE(printer.calls.size(), 5u);
-        EXPECT_EQ(printer.calls[4], textCall(c.x, y, "07.03.2001"));
+        ASSERT_GE(printer.calls().size(), 5u);
+        EXPECT_EQ(printer.calls()[4], textCall(c.x, y, "07.03.2001"));
     }
 }
 

@@ -1,58 +1,41 @@
-// Bad input files, one case each, through the Workbench (as the windows drive it) and through
-// kubato-cli: what the user is told (a message box, the message list, a count, or the DA57/DA59
-// error line), that the file is left as it was, and that a refused or unreadable file changes
-// nothing of the job but what the check itself always does.
+// Bad input files through the Workbench (as the windows drive it) and through kubato-cli, in
+// one suite for each way a file can end: unreadable, refused by its check, accepted and
+// computed, or accepted by its check but stopped by the DA57/DA59 dialog. Each row is one file
+// of the coordinate or the triangle window; the suites tell what the user is told (a message
+// box, the message list, a count, or the DA57/DA59 error line), that the file is left as it
+// was, and that a refused or unreadable file changes nothing of the job but what the check
+// itself always does.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <functional>
-#include <sstream>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
-#include "calc/calcjobs.h"
-#include "cli.h"
 #include "common/cp1252.h"
 #include "common/format.h"
 #include "common/lines.h"
 #include "job/workbench.h"
+#include "support/clirun.h"
+#include "support/examplejob.h"
+#include "support/portdoubles.h"
+#include "support/reblines.h"
 #include "support/testfiles.h"
 
 namespace kubato {
 namespace {
 
-enum class Window { DA30, DA45, DA58 };
-enum class FileKind { Bytes, Missing, Directory, NoPermission, Pipe };
-enum class Outcome { Unreadable, Refused, Accepted };
+using test::CliResult;
+using test::kubatoCli;
 
-struct BadInput {
-    std::string name;
-    Window window = Window::DA30;
-    FileKind kind = FileKind::Bytes;
-    std::function<std::string()> bytes;   // the file of the case
-    std::function<std::string()> partner; // the other file of the job, for the run
-    Outcome outcome = Outcome::Accepted;
-    std::string reason;                  // Unreadable: the reason in the message box
-    long count = 0;                      // PointCount or TriangleCount after the check
-    std::vector<std::string> firstLines; // Refused: the head of the message list
-    long faultLines = 0;                 // Refused: the number of " Zeile=" lines
-    std::string prefill;                 // Accepted: KOBHEdit or KZOEdit
-    std::string valuesMessage;           // Accepted: ErrLabel57 after OK, empty when accepted
-    int runExit = 0;                     // Accepted: the exit code of kubato-cli run
-    bool exampleVolume = false;          // the run gives the volume of the example job
-    std::string protocolHolds;           // a text the protocol list of the run holds
-};
-
-void PrintTo(const BadInput &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-std::string example(const char *name)
+std::string example(const std::string &name)
 {
     return test::readAll(test::examplePath(name));
 }
@@ -108,14 +91,7 @@ std::string exampleAsDa30(const std::function<void(PointTexts &)> &edit, std::st
     std::vector<std::string> lines;
     for (PointTexts p : examplePoints()) {
         edit(p);
-        lines.push_back(ColumnLine()
-                            .at(1, "30")
-                            .right(4, kz)
-                            .right(20, p.number)
-                            .right(60, p.y)
-                            .right(70, p.x)
-                            .right(80, p.z)
-                            .str());
+        lines.push_back(test::line30().kz(kz).number(p.number).y(p.y).x(p.x).z(p.z));
     }
     return test::terminated(lines);
 }
@@ -149,10 +125,9 @@ std::string faultLine(long line, const char *message)
 
 const std::vector<std::string> kNoFile = {"", std::string("   Keine Datei geöffnet"_cp), ""};
 
-std::vector<std::string> coordinateHead(Window w, long line, const char *message)
+std::vector<std::string> coordinateHead(const char *type, long line, const char *message)
 {
-    return {w == Window::DA30 ? " Koordinaten in Datei DA30 nicht korrekt!"
-                              : " Koordinaten in Datei DA45 nicht korrekt!",
+    return {format(" Koordinaten in Datei %s nicht korrekt!", type),
             " ----------------------------------------", "", faultLine(line, message)};
 }
 
@@ -162,281 +137,13 @@ std::vector<std::string> triangleHead(long line, const char *message)
             " ------------------------------------------", "", faultLine(line, message)};
 }
 
-BadInput makeCase(std::string name, Window w, FileKind kind, std::function<std::string()> bytes,
-                  Outcome outcome)
+std::string emptyLines()
 {
-    BadInput c;
-    c.name = std::move(name);
-    c.window = w;
-    c.kind = kind;
-    c.bytes = std::move(bytes);
-    c.outcome = outcome;
-    return c;
-}
-
-BadInput unreadable(std::string name, Window w, FileKind kind, std::string reason)
-{
-    BadInput c = makeCase(
-        std::move(name), w, kind, [] { return example("bsp.d45"); }, Outcome::Unreadable);
-    c.reason = std::move(reason);
-    // The check then finds no text: a coordinate check counts 0, a triangle check keeps the
-    // count of the example's check.
-    c.count = w == Window::DA58 ? 29 : 0;
-    return c;
-}
-
-BadInput refused(std::string name, Window w, std::function<std::string()> bytes, long count,
-                 std::vector<std::string> firstLines, long faultLines)
-{
-    BadInput c = makeCase(std::move(name), w, FileKind::Bytes, std::move(bytes), Outcome::Refused);
-    c.count = count;
-    c.firstLines = std::move(firstLines);
-    c.faultLines = faultLines;
-    return c;
-}
-
-BadInput accepted(std::string name, Window w, std::function<std::string()> bytes, long count,
-                  std::string prefill, int runExit)
-{
-    BadInput c = makeCase(std::move(name), w, FileKind::Bytes, std::move(bytes), Outcome::Accepted);
-    c.count = count;
-    c.prefill = std::move(prefill);
-    c.runExit = runExit;
-    return c;
-}
-
-BadInput withPartner(BadInput c, std::function<std::string()> partner)
-{
-    c.partner = std::move(partner);
-    return c;
-}
-
-BadInput withExampleVolume(BadInput c)
-{
-    c.exampleVolume = true;
-    return c;
-}
-
-BadInput withValuesMessage(BadInput c, std::string message)
-{
-    c.valuesMessage = std::move(message);
-    c.runExit = 1;
-    return c;
-}
-
-std::vector<BadInput> badInputs()
-{
-    const auto d45 = [] { return example("bsp.d45"); };
-    const auto d58 = [] { return example("bsp.d58"); };
-    const auto emptyLines = [] {
-        std::string s;
-        for (int i = 0; i < 1000000; ++i) {
-            s += "\r\n";
-        }
-        return s;
-    };
-    const auto umlautDa58 = [] { return cp1252ToUtf8(exampleDa58Renamed(umlautNumber)); };
-    std::vector<BadInput> cases = {
-        unreadable("missing file", Window::DA45, FileKind::Missing, "Datei nicht gefunden"),
-        unreadable("a directory", Window::DA58, FileKind::Directory,
-                   "das ist ein Verzeichnis, keine Datei"),
-        unreadable("a named pipe", Window::DA58, FileKind::Pipe,
-                   std::string("das ist keine gewöhnliche Datei"_cp)),
-        unreadable("no read permission", Window::DA45, FileKind::NoPermission,
-                   "keine Leseberechtigung"),
-        unreadable("no read permission DA58", Window::DA58, FileKind::NoPermission,
-                   "keine Leseberechtigung"),
-
-        refused(
-            "empty file", Window::DA45, [] { return std::string(); }, 0, kNoFile, 0),
-        // An empty triangle text leaves the count as the example's check set it.
-        refused(
-            "empty file DA58", Window::DA58, [] { return std::string(); }, 29, kNoFile, 0),
-        // Short lines at the end of a coordinate file go on opening, so nothing is left.
-        refused(
-            "only line breaks", Window::DA45, [] { return std::string("\r\n\n\r\r\n\n"); }, 0,
-            kNoFile, 0),
-        refused(
-            "only line breaks DA58", Window::DA58, [] { return std::string("\r\n\n\r"); }, 3,
-            triangleHead(1, "Fehler in Spalte   1 +  2"), 3),
-
-        withExampleVolume(accepted(
-            "CR only", Window::DA45, [d45] { return withBreaks(d45(), {"\r"}); }, 18, "3.000", 0)),
-        withExampleVolume(accepted(
-            "LF only", Window::DA45, [d45] { return withBreaks(d45(), {"\n"}); }, 18, "3.000", 0)),
-        withExampleVolume(accepted(
-            "mixed breaks, none after the last line", Window::DA45,
-            [d45] {
-                std::string s = withBreaks(d45(), {"\r\n", "\n", "\r"});
-                s.pop_back();
-                return s;
-            },
-            18, "3.000", 0)),
-        withExampleVolume(accepted(
-            "mixed breaks DA58", Window::DA58,
-            [d58] {
-                return withBreaks(d58(), {"\n", "\r", "\r\n"});
-            },
-            29, "23", 0)),
-        withExampleVolume(accepted(
-            "UTF-8 byte-order mark", Window::DA45, [d45] { return "\xEF\xBB\xBF" + d45(); }, 18,
-            "3.000", 0)),
-        withExampleVolume(accepted(
-            "UTF-8 byte-order mark DA58", Window::DA58, [d58] { return "\xEF\xBB\xBF" + d58(); },
-            29, "23", 0)),
-        // Both files saved as UTF-8: an umlaut takes one column, and the numbers still match.
-        withExampleVolume(withPartner(accepted(
-                                          "UTF-8 umlauts in point numbers", Window::DA30,
-                                          [] {
-                                              return cp1252ToUtf8(exampleAsDa30([](PointTexts &p) {
-                                                  p.number = umlautNumber(p.number);
-                                              }));
-                                          },
-                                          18, "3.000", 0),
-                                      umlautDa58)),
-
-        // Tab-separated lines are short, so at the end of a coordinate file they go on opening;
-        // a tab is one character, not a blank.
-        refused(
-            "tab-separated coordinates", Window::DA30,
-            [] {
-                return std::string("30\t23\t1\t2300\t46700\t9300\r\n30\t23\t2\t9400\t58600"
-                                   "\t10200\r\n");
-            },
-            0, kNoFile, 0),
-        refused(
-            "tab-separated triangles", Window::DA58,
-            [] {
-                return std::string("58\t23\t1\t2300001\t2300002\t2300012\r\n"
-                                   "58\t23\t2\t2300012\t2300003\t2300011\r\n");
-            },
-            2, triangleHead(1, "Fehler in Spalte  34 - 40"), 2),
-        // Tabs in columns that belong to no field change nothing.
-        withExampleVolume(accepted(
-            "tabs in unused columns", Window::DA58,
-            [d58] {
-                std::string s = d58();
-                for (std::size_t i = 0; i + 80 <= s.size(); i += 82) {
-                    s.replace(i + 2, 5, "\t\t\t\t\t");
-                }
-                return s;
-            },
-            29, "23", 0)),
-
-        withExampleVolume(accepted(
-            "NUL bytes in unused columns", Window::DA45,
-            [d45] {
-                std::string s = d45();
-                for (std::size_t i = 0; i + 80 <= s.size(); i += 82) {
-                    s[i + 9] = '\0';
-                    s[i + 40] = '\0';
-                }
-                return s;
-            },
-            18, "3.000", 0)),
-        // NUL is no blank: the point 4 columns count, so the line is a quadrilateral.
-        refused(
-            "only NUL bytes", Window::DA58, [] { return std::string(200, '\0'); }, 2,
-            triangleHead(1, "Fehler in Spalte   1 +  2"), 1),
-
-        // Columns beyond 80 belong to no field.
-        accepted(
-            "a 10 MB line without a break", Window::DA45,
-            [d45] { return d45().substr(0, 80) + std::string(10'000'000, '9'); }, 2, "9.000", 3),
-        refused(
-            "a 10 MB line of letters", Window::DA58, [] { return std::string(10'000'000, 'x'); }, 2,
-            triangleHead(1, "Fehler in Spalte   1 +  2"), 1),
-        refused("1,000,000 empty lines", Window::DA45, emptyLines, 0, kNoFile, 0),
-        withExampleVolume(accepted(
-            "1,000,000 empty lines after the example", Window::DA45,
-            [d45, emptyLines] { return d45() + emptyLines(); }, 18, "3.000", 0)),
-        refused("1,000,000 empty lines DA58", Window::DA58, emptyLines, 1000000,
-                triangleHead(1, "Fehler in Spalte   1 +  2"), 1000000),
-
-        // A value beyond what ten digits can write comes only from an exponent; it would make
-        // every sum it touches meaningless.
-        refused(
-            "1e308 as y", Window::DA45, [d45] { return d45().replace(10, 10, "     1e308"); }, 18,
-            coordinateHead(Window::DA45, 1, "Fehler in Spalte  11 - 20"), 1),
-        refused(
-            "1e999 as y of a second point", Window::DA45,
-            [d45] { return d45().replace(82 * 3 + 50, 10, "     1e999"); }, 18,
-            coordinateHead(Window::DA45, 4, "Fehler in Spalte  51 - 60"), 1),
-        refused(
-            "1e308 as z", Window::DA30,
-            [] { return exampleAsDa30([](PointTexts &p) { p.z = "1e308"; }); }, 18,
-            coordinateHead(Window::DA30, 1, "Fehler in Spalte  71 - 80"), 18),
-        // Eleven digits ending in column 60: the first one stands in column 50, which belongs
-        // to no field.
-        [] {
-            BadInput c = accepted(
-                "99999999999 as y", Window::DA30,
-                [] {
-                    return exampleAsDa30([](PointTexts &p) {
-                        if (p.number == "2300001") {
-                            p.y = "99999999999";
-                        }
-                    });
-                },
-                18, "3.000", 0);
-            c.protocolHolds = "           |  max  | 9999999.999 |";
-            return c;
-        }(),
-
-        // The KZ of a coordinate line is only checked for blanks; a negative KZ of a triangle
-        // line is refused by the DA57/DA59 dialog.
-        withExampleVolume(accepted(
-            "KZ -1 in a coordinate file", Window::DA30,
-            [] { return exampleAsDa30([](PointTexts &) {}, "-1"); }, 18, "3.000", 0)),
-        withValuesMessage(accepted(
-                              "KZ -1 in a triangle file", Window::DA58,
-                              [d58] {
-                                  std::string s = d58();
-                                  for (std::size_t i = 0; i < 7 * 82; i += 82) {
-                                      s.replace(i + 7, 2, "-1");
-                                  }
-                                  return s;
-                              },
-                              29, "-1", 0),
-                          "KZ-oben-Wert darf nicht negativ sein"),
-
-        // Mirrored in y and x the prisms keep their areas and heights.
-        withExampleVolume(accepted(
-            "negative y and x", Window::DA30,
-            [] {
-                return exampleAsDa30([](PointTexts &p) {
-                    p.y = "-" + p.y;
-                    p.x = "-" + p.x;
-                });
-            },
-            18, "3.000", 0)),
-        withValuesMessage(accepted(
-                              "negative z", Window::DA30,
-                              [] { return exampleAsDa30([](PointTexts &p) { p.z = "-" + p.z; }); },
-                              18, "-11.000", 0),
-                          "KOBH-Wert darf nicht negativ sein"),
-        accepted(
-            "y and x of 10 digits", Window::DA30,
-            [] {
-                return exampleAsDa30([](PointTexts &p) {
-                    p.y = std::to_string(1234500000 + std::stol(p.y));
-                    p.x = std::to_string(9876500000 + std::stol(p.x));
-                });
-            },
-            18, "3.000", 0),
-        // The KOBH prefill takes the lowest height from columns 74-80, so of a 10-digit z only the
-        // last seven digits count; the dialog refuses it either way.
-        withValuesMessage(accepted(
-                              "z of 10 digits", Window::DA30,
-                              [] {
-                                  return exampleAsDa30([](PointTexts &p) {
-                                      p.z = std::to_string(1234500000 + std::stol(p.z));
-                                  });
-                              },
-                              18, "4503.000", 0),
-                          std::string("KOBH-Wert ist ungültig ( >=0.0 und <=2000.0 )"_cp)),
-    };
-    return cases;
+    std::string s;
+    for (int i = 0; i < 1000000; ++i) {
+        s += "\r\n";
+    }
+    return s;
 }
 
 // Everything a check may leave changed or unchanged, to compare a job before and after.
@@ -508,256 +215,715 @@ struct JobState {
     }
 };
 
-struct CliResult {
-    int code;
-    std::string out, err;
+// The coordinate or the triangle window with its file, as the Workbench and kubato-cli take
+// it; the job's other file is the example's.
+struct FileWindow {
+    // The job's coordinate type, as the coordinate window's radio buttons choose it.
+    CoordinateType type;
+    const char *fileName;
+    const char *partnerName;
+    OpenOutcome (Workbench::*open)(const std::string &);
+    CheckOutcome (Workbench::*check)();
+    OpenOutcome (Workbench::*openPartner)(const std::string &);
+    CheckOutcome (Workbench::*checkPartner)();
+    std::string JobState::*text;
+    long JobState::*count;
+    bool MainWindowState::*lamp;
+    // The field that an accepted check prefills for the user to look at first, and what the
+    // check of the example's file gives in the window.
+    Field prefill;
+    long exampleCount;
+    const char *examplePrefill;
+    // The fields that even a faulty text prefills, unless it is empty.
+    std::vector<Field> prefilledByAFault;
+    // kubato-cli: the check of the file and the name under which it prints the count, the
+    // options that name the file and its partner in a run, and the run's further options.
+    std::vector<std::string> checkCommand;
+    const char *countName;
+    const char *fileOption;
+    const char *partnerOption;
+    std::vector<std::string> runOptions;
 };
 
-CliResult cli(const std::vector<std::string> &args)
+FileWindow coordinateWindow(CoordinateType type, const std::vector<std::string> &typeOption)
 {
-    std::ostringstream out, err;
-    const int code = runCli(args, out, err);
-    return {code, out.str(), err.str()};
+    std::vector<std::string> check = {"check-coords"};
+    check.insert(check.end(), typeOption.begin(), typeOption.end());
+    return {
+        .type = type,
+        .fileName = "job.d45",
+        .partnerName = "bsp.d58",
+        .open = &Workbench::openCoordinateFile,
+        .check = &Workbench::checkCoordinates,
+        .openPartner = &Workbench::openTriangleFile,
+        .checkPartner = &Workbench::checkTriangles,
+        .text = &JobState::coordinateText,
+        .count = &JobState::PointCount,
+        .lamp = &MainWindowState::SBtnAmp30,
+        .prefill = Field::KOBH,
+        .exampleCount = 18,
+        .examplePrefill = "3.000",
+        .prefilledByAFault = {},
+        .checkCommand = check,
+        .countName = "PointCount=",
+        .fileOption = "--coords",
+        .partnerOption = "--triangles",
+        .runOptions = typeOption,
+    };
 }
 
-bool coordinateWindow(Window w)
+const FileWindow CoordinatesDa30 = coordinateWindow(CoordinateType::DA30, {});
+const FileWindow CoordinatesDa45 = coordinateWindow(CoordinateType::DA45, {"--da45"});
+
+// The example's coordinates are DA45.
+const FileWindow Triangles{
+    .type = CoordinateType::DA45,
+    .fileName = "job.d58",
+    .partnerName = "bsp.d45",
+    .open = &Workbench::openTriangleFile,
+    .check = &Workbench::checkTriangles,
+    .openPartner = &Workbench::openCoordinateFile,
+    .checkPartner = &Workbench::checkCoordinates,
+    .text = &JobState::triangleText,
+    .count = &JobState::TriangleCount,
+    .lamp = &MainWindowState::SBtnAmp58,
+    .prefill = Field::KZO,
+    .exampleCount = 29,
+    .examplePrefill = "23",
+    .prefilledByAFault = {Field::KZO, Field::ZDZO, Field::KZU, Field::ZDZU},
+    .checkCommand = {"check-triangles"},
+    .countName = "TriangleCount=",
+    .fileOption = "--triangles",
+    .partnerOption = "--coords",
+    .runOptions = {"--da45"},
+};
+
+// What the directory entry of a file tells, to see that nothing wrote to it or in its place.
+struct FileStamp {
+    bool exists = false;
+    unsigned mode = 0;
+    long long seconds = 0;
+    long long nanoseconds = 0;
+    // Of a directory.
+    long entries = 0;
+
+    FileStamp() = default;
+    explicit FileStamp(const std::string &path)
+    {
+        struct stat s {};
+        exists = ::stat(path.c_str(), &s) == 0;
+        if (exists) {
+            mode = s.st_mode;
+            seconds = s.st_mtim.tv_sec;
+            nanoseconds = s.st_mtim.tv_nsec;
+        }
+        std::error_code ignored;
+        if (std::filesystem::is_directory(path, ignored)) {
+            entries = std::distance(std::filesystem::directory_iterator(path),
+                                    std::filesystem::directory_iterator());
+        }
+    }
+    bool operator==(const FileStamp &) const = default;
+};
+
+void PrintTo(const FileStamp &s, std::ostream *out)
 {
-    return w != Window::DA58;
+    *out << (s.exists ? "" : "missing, ") << "mode " << std::oct << s.mode << std::dec
+         << ", modified " << s.seconds << "." << s.nanoseconds << ", " << s.entries << " entries";
 }
 
-class BadInputTest : public ::testing::TestWithParam<BadInput> {
+enum class Unreadable { Missing, Directory, Pipe, NoPermission };
+
+// A file that cannot be read, under the window's file name.
+std::string unreadableFile(const test::TempDir &dir, Unreadable kind, const std::string &name)
+{
+    const std::string path = dir.path() + "/" + name;
+    switch (kind) {
+    case Unreadable::Missing:
+        return dir.path() + "/fehlt/" + name;
+    case Unreadable::Directory:
+        std::filesystem::create_directory(path);
+        break;
+    case Unreadable::Pipe:
+        // Opening must not wait for a writer that never comes.
+        ::mkfifo(path.c_str(), 0600);
+        break;
+    case Unreadable::NoPermission:
+        dir.write(name, example("bsp.d45"));
+        ::chmod(path.c_str(), 0200);
+        break;
+    }
+    return path;
+}
+
+struct UnreadableRow {
+    std::string name{};
+    const FileWindow *window = nullptr;
+    Unreadable kind = Unreadable::Missing;
+    // In the message box.
+    std::string reason{};
+    // PointCount or TriangleCount after the check that finds no text.
+    long count = 0;
+};
+
+struct RefusedRow {
+    std::string name{};
+    const FileWindow *window = nullptr;
+    std::function<std::string()> bytes{};
+    // PointCount or TriangleCount after the check.
+    long count = 0;
+    // The head of the message list, and how many of its lines name a faulty line.
+    std::vector<std::string> head{};
+    long faultLines = 0;
+    // The count of kubato-cli's fresh job, where it differs.
+    std::optional<long> freshCount{};
+};
+
+struct AcceptedRow {
+    std::string name{};
+    const FileWindow *window = nullptr;
+    std::function<std::string()> bytes{};
+    long count = 0;
+    // KOBHEdit or KZOEdit as the check prefills it.
+    std::string prefill{};
+    // The exit code of kubato-cli run.
+    int runExit = 0;
+    // The run gives the volume of the example job.
+    bool exampleVolume = false;
+    // A text the protocol list of the run holds.
+    std::string protocolHolds{};
+    // The job's other file, where it is not the example's.
+    std::function<std::string()> partner{};
+};
+
+struct DialogRefusedRow {
+    std::string name{};
+    const FileWindow *window = nullptr;
+    std::function<std::string()> bytes{};
+    long count = 0;
+    std::string prefill{};
+    // ErrLabel57 after OK, and kubato-cli's error.
+    std::string message{};
+};
+
+void PrintTo(const UnreadableRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+void PrintTo(const RefusedRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+void PrintTo(const AcceptedRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+void PrintTo(const DialogRefusedRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+template <class Row> std::string testName(const ::testing::TestParamInfo<Row> &info)
+{
+    std::string name;
+    for (const char ch : info.param.name) {
+        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    }
+    return name;
+}
+
+std::vector<UnreadableRow> unreadableRows()
+{
+    // The check then finds no text: a coordinate check counts 0, a triangle check keeps the
+    // count of the example's check.
+    return {
+        {"missing file", &CoordinatesDa45, Unreadable::Missing, "Datei nicht gefunden", 0},
+        {"a directory", &Triangles, Unreadable::Directory, "das ist ein Verzeichnis, keine Datei",
+         29},
+        {"a named pipe", &Triangles, Unreadable::Pipe,
+         std::string("das ist keine gewöhnliche Datei"_cp), 29},
+        {"no read permission", &CoordinatesDa45, Unreadable::NoPermission, "keine Leseberechtigung",
+         0},
+        {"no read permission DA58", &Triangles, Unreadable::NoPermission, "keine Leseberechtigung",
+         29},
+    };
+}
+
+std::vector<RefusedRow> refusedRows()
+{
+    const auto nothing = [] { return std::string(); };
+    const auto d45 = [] { return example("bsp.d45"); };
+    return {
+        {.name = "empty file",
+         .window = &CoordinatesDa45,
+         .bytes = nothing,
+         .count = 0,
+         .head = kNoFile},
+        // An empty triangle text leaves the count as the example's check set it; a fresh job's
+        // stays 0.
+        {.name = "empty file DA58",
+         .window = &Triangles,
+         .bytes = nothing,
+         .count = 29,
+         .head = kNoFile,
+         .freshCount = 0},
+        // Short lines at the end of a coordinate file go on opening, so nothing is left.
+        {.name = "only line breaks",
+         .window = &CoordinatesDa45,
+         .bytes = [] { return std::string("\r\n\n\r\r\n\n"); },
+         .count = 0,
+         .head = kNoFile},
+        {.name = "only line breaks DA58",
+         .window = &Triangles,
+         .bytes = [] { return std::string("\r\n\n\r"); },
+         .count = 3,
+         .head = triangleHead(1, "Fehler in Spalte   1 +  2"),
+         .faultLines = 3},
+        // Tab-separated lines are short, so at the end of a coordinate file they go on opening;
+        // a tab is one character, not a blank.
+        {.name = "tab-separated coordinates",
+         .window = &CoordinatesDa30,
+         .bytes =
+             [] {
+                 return std::string("30\t23\t1\t2300\t46700\t9300\r\n30\t23\t2\t9400\t58600"
+                                    "\t10200\r\n");
+             },
+         .count = 0,
+         .head = kNoFile},
+        {.name = "tab-separated triangles",
+         .window = &Triangles,
+         .bytes =
+             [] {
+                 return std::string("58\t23\t1\t2300001\t2300002\t2300012\r\n"
+                                    "58\t23\t2\t2300012\t2300003\t2300011\r\n");
+             },
+         .count = 2,
+         .head = triangleHead(1, "Fehler in Spalte  34 - 40"),
+         .faultLines = 2},
+        // NUL is no blank: the point 4 columns count, so the line is a quadrilateral.
+        {.name = "only NUL bytes",
+         .window = &Triangles,
+         .bytes = [] { return std::string(200, '\0'); },
+         .count = 2,
+         .head = triangleHead(1, "Fehler in Spalte   1 +  2"),
+         .faultLines = 1},
+        {.name = "a 10 MB line of letters",
+         .window = &Triangles,
+         .bytes = [] { return std::string(10'000'000, 'x'); },
+         .count = 2,
+         .head = triangleHead(1, "Fehler in Spalte   1 +  2"),
+         .faultLines = 1},
+        {.name = "1,000,000 empty lines",
+         .window = &CoordinatesDa45,
+         .bytes = emptyLines,
+         .count = 0,
+         .head = kNoFile},
+        {.name = "1,000,000 empty lines DA58",
+         .window = &Triangles,
+         .bytes = emptyLines,
+         .count = 1000000,
+         .head = triangleHead(1, "Fehler in Spalte   1 +  2"),
+         .faultLines = 1000000},
+        // A value beyond what ten digits can write comes only from an exponent; it would make
+        // every sum it touches meaningless.
+        {.name = "1e308 as y",
+         .window = &CoordinatesDa45,
+         .bytes = [d45] { return d45().replace(10, 10, "     1e308"); },
+         .count = 18,
+         .head = coordinateHead("DA45", 1, "Fehler in Spalte  11 - 20"),
+         .faultLines = 1},
+        {.name = "1e999 as y of a second point",
+         .window = &CoordinatesDa45,
+         .bytes = [d45] { return d45().replace(82 * 3 + 50, 10, "     1e999"); },
+         .count = 18,
+         .head = coordinateHead("DA45", 4, "Fehler in Spalte  51 - 60"),
+         .faultLines = 1},
+        {.name = "1e308 as z",
+         .window = &CoordinatesDa30,
+         .bytes = [] { return exampleAsDa30([](PointTexts &p) { p.z = "1e308"; }); },
+         .count = 18,
+         .head = coordinateHead("DA30", 1, "Fehler in Spalte  71 - 80"),
+         .faultLines = 18},
+    };
+}
+
+// The example's file in another form: the check counts and prefills as for the example, and
+// the run gives the example's volume.
+AcceptedRow sameAsExample(std::string name, const FileWindow &window,
+                          std::function<std::string()> bytes)
+{
+    return {.name = std::move(name),
+            .window = &window,
+            .bytes = std::move(bytes),
+            .count = window.exampleCount,
+            .prefill = window.examplePrefill,
+            .exampleVolume = true};
+}
+
+std::vector<AcceptedRow> acceptedRows()
+{
+    const auto d45 = [] { return example("bsp.d45"); };
+    const auto d58 = [] { return example("bsp.d58"); };
+    return {
+        sameAsExample("CR only", CoordinatesDa45, [d45] { return withBreaks(d45(), {"\r"}); }),
+        sameAsExample("LF only", CoordinatesDa45, [d45] { return withBreaks(d45(), {"\n"}); }),
+        sameAsExample("mixed breaks, none after the last line", CoordinatesDa45,
+                      [d45] {
+                          std::string s = withBreaks(d45(), {"\r\n", "\n", "\r"});
+                          s.pop_back();
+                          return s;
+                      }),
+        sameAsExample("mixed breaks DA58", Triangles,
+                      [d58] {
+                          return withBreaks(d58(), {"\n", "\r", "\r\n"});
+                      }),
+        sameAsExample("UTF-8 byte-order mark", CoordinatesDa45,
+                      [d45] { return "\xEF\xBB\xBF" + d45(); }),
+        sameAsExample("UTF-8 byte-order mark DA58", Triangles,
+                      [d58] { return "\xEF\xBB\xBF" + d58(); }),
+        // Both files saved as UTF-8: an umlaut takes one column, and the numbers still match.
+        {.name = "UTF-8 umlauts in point numbers",
+         .window = &CoordinatesDa30,
+         .bytes =
+             [] {
+                 return cp1252ToUtf8(
+                     exampleAsDa30([](PointTexts &p) { p.number = umlautNumber(p.number); }));
+             },
+         .count = 18,
+         .prefill = "3.000",
+         .exampleVolume = true,
+         .partner = [] { return cp1252ToUtf8(exampleDa58Renamed(umlautNumber)); }},
+        // Tabs in columns that belong to no field change nothing.
+        sameAsExample("tabs in unused columns", Triangles,
+                      [d58] {
+                          std::string s = d58();
+                          for (std::size_t i = 0; i + 80 <= s.size(); i += 82) {
+                              s.replace(i + 2, 5, "\t\t\t\t\t");
+                          }
+                          return s;
+                      }),
+        sameAsExample("NUL bytes in unused columns", CoordinatesDa45,
+                      [d45] {
+                          std::string s = d45();
+                          for (std::size_t i = 0; i + 80 <= s.size(); i += 82) {
+                              s[i + 9] = '\0';
+                              s[i + 40] = '\0';
+                          }
+                          return s;
+                      }),
+        // Columns beyond 80 belong to no field.
+        {.name = "a 10 MB line without a break",
+         .window = &CoordinatesDa45,
+         .bytes = [d45] { return d45().substr(0, 80) + std::string(10'000'000, '9'); },
+         .count = 2,
+         .prefill = "9.000",
+         .runExit = 3},
+        sameAsExample("1,000,000 empty lines after the example", CoordinatesDa45,
+                      [d45] { return d45() + emptyLines(); }),
+        // Eleven digits ending in column 60: the first one stands in column 50, which belongs
+        // to no field.
+        {.name = "99999999999 as y",
+         .window = &CoordinatesDa30,
+         .bytes =
+             [] {
+                 return exampleAsDa30([](PointTexts &p) {
+                     if (p.number == "2300001") {
+                         p.y = "99999999999";
+                     }
+                 });
+             },
+         .count = 18,
+         .prefill = "3.000",
+         .protocolHolds = "           |  max  | 9999999.999 |"},
+        // The KZ of a coordinate line is only checked for blanks.
+        sameAsExample("KZ -1 in a coordinate file", CoordinatesDa30,
+                      [] { return exampleAsDa30([](PointTexts &) {}, "-1"); }),
+        // Mirrored in y and x the prisms keep their areas and heights.
+        sameAsExample("negative y and x", CoordinatesDa30,
+                      [] {
+                          return exampleAsDa30([](PointTexts &p) {
+                              p.y = "-" + p.y;
+                              p.x = "-" + p.x;
+                          });
+                      }),
+        {.name = "y and x of 10 digits",
+         .window = &CoordinatesDa30,
+         .bytes =
+             [] {
+                 return exampleAsDa30([](PointTexts &p) {
+                     p.y = std::to_string(1234500000 + std::stol(p.y));
+                     p.x = std::to_string(9876500000 + std::stol(p.x));
+                 });
+             },
+         .count = 18,
+         .prefill = "3.000"},
+    };
+}
+
+std::vector<DialogRefusedRow> dialogRefusedRows()
+{
+    return {
+        // A negative KZ of a triangle line is refused by the DA57/DA59 dialog.
+        {.name = "KZ -1 in a triangle file",
+         .window = &Triangles,
+         .bytes =
+             [] {
+                 std::string s = example("bsp.d58");
+                 for (std::size_t i = 0; i < 7 * 82; i += 82) {
+                     s.replace(i + 7, 2, "-1");
+                 }
+                 return s;
+             },
+         .count = 29,
+         .prefill = "-1",
+         .message = "KZ-oben-Wert darf nicht negativ sein"},
+        {.name = "negative z",
+         .window = &CoordinatesDa30,
+         .bytes = [] { return exampleAsDa30([](PointTexts &p) { p.z = "-" + p.z; }); },
+         .count = 18,
+         .prefill = "-11.000",
+         .message = "KOBH-Wert darf nicht negativ sein"},
+        // The KOBH prefill takes the lowest height from columns 74-80, so of a 10-digit z only
+        // the last seven digits count; the dialog refuses it either way.
+        {.name = "z of 10 digits",
+         .window = &CoordinatesDa30,
+         .bytes =
+             [] {
+                 return exampleAsDa30(
+                     [](PointTexts &p) { p.z = std::to_string(1234500000 + std::stol(p.z)); });
+             },
+         .count = 18,
+         .prefill = "4503.000",
+         .message = std::string("KOBH-Wert ist ungültig ( >=0.0 und <=2000.0 )"_cp)},
+    };
+}
+
+// Every row starts from the example job, accepted and computed in a Workbench, with the
+// coordinate type of the row's window chosen.
+template <class Row> class BadInputTest : public ::testing::TestWithParam<Row> {
 protected:
-    // The example job accepted and computed, the state every case starts from.
-    void prepareExampleJob(Workbench &bench)
+    BadInputTest() : window(*this->GetParam().window) {}
+
+    void prepareExampleJob()
     {
-        bench.setCoordinateType(CoordinateType::DA45);
-        ASSERT_TRUE(bench.openCoordinateFile(dir.write("bsp.d45", example("bsp.d45"))).ok);
-        ASSERT_TRUE(bench.checkCoordinates().accepted);
-        ASSERT_TRUE(bench.openTriangleFile(dir.write("bsp.d58", example("bsp.d58"))).ok);
-        ASSERT_TRUE(bench.checkTriangles().accepted);
-        ASSERT_EQ(bench.acceptControlValues().outcome, ControlValuesCheck::Outcome::Accepted);
+        const test::ExampleJobFiles files = test::writeExampleJob(dir);
+        ASSERT_NO_FATAL_FAILURE(test::acceptJob(bench, files.coordinates, files.triangles));
         bench.start(box, clock);
+        exampleVolume = bench.main().VolLabel;
+        bench.setCoordinateType(window.type);
     }
 
-    std::string makeFile(const BadInput &c, const std::string &bytes)
+    // Writes the row's bytes as the window's file and opens it in the example job.
+    void openRowFile()
     {
-        const std::string name = c.window == Window::DA58 ? "job.d58" : "job.d45";
-        switch (c.kind) {
-        case FileKind::Missing:
-            return dir.path() + "/fehlt/" + name;
-        case FileKind::Directory: {
-            const std::string path = dir.path() + "/" + name;
-            std::filesystem::create_directory(path);
-            return path;
-        }
-        case FileKind::Pipe: {
-            // Opening must not wait for a writer that never comes.
-            const std::string path = dir.path() + "/" + name;
-            ::mkfifo(path.c_str(), 0600);
-            return path;
-        }
-        case FileKind::NoPermission: {
-            const std::string path = dir.write(name, bytes);
-            ::chmod(path.c_str(), 0200);
-            return path;
-        }
-        case FileKind::Bytes:
-            break;
-        }
-        return dir.write(name, bytes);
+        bytes = this->GetParam().bytes();
+        path = dir.write(window.fileName, bytes);
+        before = FileStamp(path);
+        ASSERT_NO_FATAL_FAILURE(prepareExampleJob());
+        ASSERT_TRUE((bench.*window.open)(path).ok);
     }
 
-    test::TempDir dir;
-    test::RecordingMessageBox box;
-    const test::FixedClock clock;
-};
+    std::string partnerPath() const { return dir.path() + "/" + window.partnerName; }
 
-TEST_P(BadInputTest, WorkbenchAndCliTellTheDocumentedResultAndChangeNothingElse)
-{
-    const BadInput &c = GetParam();
-    if (c.kind == FileKind::NoPermission && ::geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file";
+    std::vector<std::string> checkCall() const
+    {
+        std::vector<std::string> call = window.checkCommand;
+        call.push_back(path);
+        return call;
     }
-    const bool coords = coordinateWindow(c.window);
-    const std::string bytes = c.bytes();
-    const std::string path = makeFile(c, bytes);
-    struct stat before {};
-    const bool existed = ::stat(path.c_str(), &before) == 0;
-
-    Workbench bench;
-    prepareExampleJob(bench);
-    const std::string exampleVolume = bench.main().VolLabel;
-    if (coords) {
-        bench.setCoordinateType(c.window == Window::DA30 ? CoordinateType::DA30
-                                                         : CoordinateType::DA45);
-    }
-    const JobState initial(bench);
-
-    // Opening: an unreadable file empties the text view and changes nothing else.
-    const OpenOutcome opened =
-        coords ? bench.openCoordinateFile(path) : bench.openTriangleFile(path);
-    ASSERT_EQ(opened.ok, c.outcome != Outcome::Unreadable);
-    JobState expected = initial;
-    if (!opened.ok) {
-        EXPECT_EQ(opened.error, unreadableFileMessage(path, c.reason));
-        (coords ? expected.coordinateText : expected.triangleText).clear();
-        EXPECT_EQ(JobState(bench).differenceTo(expected), "");
+    std::vector<std::string> runCall(const std::string &partner) const
+    {
+        std::vector<std::string> call = {
+            "run", window.fileOption, path, window.partnerOption, partner, "--date", "05.03.2024"};
+        call.insert(call.end(), window.runOptions.begin(), window.runOptions.end());
+        return call;
     }
 
-    // Checking: the message list or the count, and only what every check changes.
-    expected = JobState(bench);
-    const CheckOutcome checked = coords ? bench.checkCoordinates() : bench.checkTriangles();
-    EXPECT_EQ(checked.accepted, c.outcome == Outcome::Accepted);
-    EXPECT_EQ(coords ? bench.PointCount() : bench.TriangleCount(), c.count);
-    const std::vector<std::string> messages = bench.messages().lines();
-    expected.main.SBtnAmp57 = false;
-    expected.main.Label57.clear();
-    expected.main.Label59.clear();
-    expected.main.VolLabel.clear();
-    expected.main.BerDreiSText.clear();
-    (coords ? expected.PointCount : expected.TriangleCount) = c.count;
-    if (c.outcome != Outcome::Accepted) {
-        const std::vector<std::string> &head =
-            c.outcome == Outcome::Unreadable ? kNoFile : c.firstLines;
+    // The check refuses the text: the message list begins with head and names faultLines
+    // lines, and the job changes only as every check changes it.
+    void expectRefusedCheck(long count, const std::vector<std::string> &head, long faultLines)
+    {
+        JobState expected(bench);
+        EXPECT_FALSE((bench.*window.check)().accepted);
+        const JobState checked(bench);
+        EXPECT_EQ(checked.*window.count, count);
+        const std::vector<std::string> messages = bench.messages().lines();
         ASSERT_GE(messages.size(), head.size());
         EXPECT_EQ(std::vector<std::string>(messages.begin(),
                                            messages.begin() + static_cast<long>(head.size())),
                   head);
-        long faults = 0;
-        for (const auto &m : messages) {
-            faults += m.rfind(" Zeile=", 0) == 0 ? 1 : 0;
-        }
-        EXPECT_EQ(faults, c.faultLines);
-        // A faulty triangle text still prefills the horizon fields.
-        if (!coords && !bench.triangleText().empty()) {
-            for (const Field f : {Field::KZO, Field::ZDZO, Field::KZU, Field::ZDZU}) {
+        EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                                [](const std::string &m) { return m.starts_with(" Zeile="); }),
+                  faultLines);
+        expected.main.SBtnAmp57 = false;
+        expected.main.Label57.clear();
+        expected.main.Label59.clear();
+        expected.main.VolLabel.clear();
+        expected.main.BerDreiSText.clear();
+        expected.*window.count = count;
+        if (!(checked.*window.text).empty()) {
+            for (const Field f : window.prefilledByAFault) {
                 expected.fields[fieldIndex(f)] = bench.field(f);
             }
         }
-        EXPECT_EQ(JobState(bench).differenceTo(expected), "");
-    } else {
-        EXPECT_TRUE(messages.empty());
-        EXPECT_EQ(bench.field(coords ? Field::KOBH : Field::KZO), c.prefill);
-        EXPECT_EQ(checked.countText, std::to_string(c.count));
-        EXPECT_TRUE(coords ? bench.main().SBtnAmp30 : bench.main().SBtnAmp58);
+        EXPECT_EQ(checked.differenceTo(expected), "");
+    }
+
+    // The check accepts the text, shows its count and prefills the window's first field.
+    void expectAcceptedCheck(long count, const std::string &prefill)
+    {
+        const CheckOutcome checked = (bench.*window.check)();
+        EXPECT_TRUE(checked.accepted);
+        EXPECT_EQ(JobState(bench).*window.count, count);
+        EXPECT_TRUE(bench.messages().empty());
+        EXPECT_EQ(bench.field(window.prefill), prefill);
+        EXPECT_EQ(checked.countText, std::to_string(count));
+        EXPECT_TRUE(bench.main().*window.lamp);
         EXPECT_FALSE(bench.main().BtnStart);
     }
 
-    // The run of the job, through the Workbench and through kubato-cli.
-    const std::string partnerPath =
-        c.partner ? dir.write(coords ? "partner.d58" : "partner.d45", c.partner())
-                  : dir.path() + (coords ? "/bsp.d58" : "/bsp.d45");
-    std::vector<std::string> runArgs = {"run",
-                                        "--coords",
-                                        coords ? path : partnerPath,
-                                        "--triangles",
-                                        coords ? partnerPath : path,
-                                        "--date",
-                                        "05.03.2024"};
-    if (c.window == Window::DA45 || !coords) {
-        runArgs.push_back("--da45");
-    }
-    const CliResult run = cli(runArgs);
-    EXPECT_EQ(run.code, c.outcome == Outcome::Unreadable ? 2
-                        : c.outcome == Outcome::Refused  ? 1
-                                                         : c.runExit);
-    if (c.outcome == Outcome::Accepted) {
-        if (c.partner) {
-            ASSERT_TRUE(coords ? bench.openTriangleFile(partnerPath).ok
-                               : bench.openCoordinateFile(partnerPath).ok);
-            ASSERT_TRUE(coords ? bench.checkTriangles().accepted
-                               : bench.checkCoordinates().accepted);
-        }
-        const ControlValuesCheck values = bench.acceptControlValues();
-        EXPECT_EQ(bench.errLabel57(), c.valuesMessage);
-        if (!c.valuesMessage.empty()) {
-            EXPECT_EQ(run.err, cp1252ToUtf8(c.valuesMessage) + "\n");
-        } else {
-            ASSERT_EQ(values.outcome, ControlValuesCheck::Outcome::Accepted);
-            ASSERT_TRUE(bench.main().BtnStart);
-            bench.start(box, clock);
-            EXPECT_EQ(bench.main().ErrLabel.empty(), c.runExit == 0);
-            const std::string volume = bench.main().VolLabel;
-            EXPECT_NE(run.out.find("\n" + volume + "\n"), std::string::npos) << run.out;
-            EXPECT_EQ(volume.find_first_of("ainf", 10), std::string::npos) << volume; // no nan, inf
-            if (c.exampleVolume) {
-                EXPECT_EQ(volume, exampleVolume);
-            }
-            if (!c.protocolHolds.empty()) {
-                EXPECT_NE(bench.protocol().text().find(c.protocolHolds), std::string::npos);
-            }
-        }
-    } else if (c.outcome == Outcome::Unreadable) {
-        EXPECT_EQ(run.err,
-                  "kubato-cli: " + cp1252ToUtf8(unreadableFileMessage(path, c.reason)) + "\n");
-    }
-
-    // The check commands: exit code, count or reason.
-    std::vector<std::string> checkArgs = {coords ? "check-coords" : "check-triangles", path};
-    if (c.window == Window::DA45) {
-        checkArgs.push_back("--da45");
-    }
-    const CliResult check = cli(checkArgs);
-    if (c.outcome == Outcome::Unreadable) {
-        EXPECT_EQ(check.code, 2);
-        EXPECT_EQ(check.out, "");
-        EXPECT_EQ(check.err, run.err);
-    } else {
-        EXPECT_EQ(check.code, c.outcome == Outcome::Accepted ? 0 : 1);
+    // kubato-cli's check of the file: its exit code, no error and the count; gives what it
+    // printed.
+    std::string expectCliCheck(int code, long count) const
+    {
+        const CliResult check = kubatoCli(checkCall());
+        EXPECT_EQ(check.code, code);
         EXPECT_EQ(check.err, "");
-        // A fresh job's triangle count stays 0 when the text has no line.
-        const long count = !coords && c.firstLines == kNoFile ? 0 : c.count;
-        const std::string countLine =
-            (coords ? "PointCount=" : "TriangleCount=") + std::to_string(count) + "\n";
+        const std::string countLine = window.countName + std::to_string(count) + "\n";
         EXPECT_NE(check.out.find(countLine), std::string::npos) << check.out.substr(0, 400);
-        if (c.outcome == Outcome::Refused) {
-            std::string head;
-            for (const auto &line : c.firstLines) {
-                head += cp1252ToUtf8(line) + "\n";
-            }
-            EXPECT_EQ(check.out.substr(0, head.size()), head);
-        }
+        return check.out;
     }
 
     // The file is left as it was, and nothing was created in its place.
-    struct stat after {};
-    const bool exists = ::stat(path.c_str(), &after) == 0;
-    EXPECT_EQ(exists, existed);
-    if (existed) {
-        EXPECT_EQ(after.st_mode, before.st_mode);
-        EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
-        EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
-    }
-    if (c.kind == FileKind::Bytes) {
+    void expectFileUntouched() const
+    {
+        EXPECT_EQ(FileStamp(path), before);
         EXPECT_TRUE(test::readAll(path) == bytes);
     }
-    if (c.kind == FileKind::Directory) {
-        EXPECT_TRUE(std::filesystem::is_empty(path));
+
+    const FileWindow &window;
+    test::TempDir dir;
+    std::string bytes;
+    std::string path;
+    FileStamp before;
+    Workbench bench;
+    std::string exampleVolume;
+    test::RecordingMessageBox box;
+    const test::FixedClock clock;
+};
+
+using UnreadableFile = BadInputTest<UnreadableRow>;
+using RefusedFile = BadInputTest<RefusedRow>;
+using AcceptedFile = BadInputTest<AcceptedRow>;
+using DialogRefusedFile = BadInputTest<DialogRefusedRow>;
+
+// The message box names the reason; the view is emptied and the check finds no text.
+TEST_P(UnreadableFile, IsReportedAndChangesNothingElse)
+{
+    const UnreadableRow &row = GetParam();
+    if (row.kind == Unreadable::NoPermission && ::geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file";
     }
+    path = unreadableFile(dir, row.kind, window.fileName);
+    before = FileStamp(path);
+    ASSERT_NO_FATAL_FAILURE(prepareExampleJob());
+    const std::string message = unreadableFileMessage(path, row.reason);
+
+    JobState expected(bench);
+    const OpenOutcome opened = (bench.*window.open)(path);
+    ASSERT_FALSE(opened.ok);
+    EXPECT_EQ(opened.error, message);
+    (expected.*window.text).clear();
+    EXPECT_EQ(JobState(bench).differenceTo(expected), "");
+    expectRefusedCheck(row.count, kNoFile, 0);
+
+    const CliResult run = kubatoCli(runCall(partnerPath()));
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, "kubato-cli: " + cp1252ToUtf8(message) + "\n");
+    const CliResult check = kubatoCli(checkCall());
+    EXPECT_EQ(check.code, 2);
+    EXPECT_EQ(check.out, "");
+    EXPECT_EQ(check.err, run.err);
+    EXPECT_EQ(FileStamp(path), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadInputTest, ::testing::ValuesIn(badInputs()),
-                         [](const ::testing::TestParamInfo<BadInput> &param) {
-                             std::string name;
-                             for (const char ch : param.param.name) {
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             }
-                             return name;
-                         });
+// The message list names the faulty lines; kubato-cli prints it and ends with 1.
+TEST_P(RefusedFile, IsListedAndChangesNothingElse)
+{
+    const RefusedRow &row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openRowFile());
+    expectRefusedCheck(row.count, row.head, row.faultLines);
 
-} // namespace
-} // namespace kubato
+    EXPECT_EQ(kubatoCli(runCall(partnerPath())).code, 1);
+    std::string head;
+    for (const auto &line : row.head) {
+        head += cp1252ToUtf8(line) + "\n";
+    }
+    EXPECT_EQ(expectCliCheck(1, row.freshCount.value_or(row.count)).substr(0, head.size()), head);
+    expectFileUntouched();
+}
 
-namespace kubato {
-namespace {
+// The job then runs, in the Workbench and in kubato-cli, to the same volume.
+TEST_P(AcceptedFile, RunsToTheSameVolumeInWorkbenchAndCli)
+{
+    const AcceptedRow &row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openRowFile());
+    expectAcceptedCheck(row.count, row.prefill);
+    const std::string partner =
+        row.partner ? dir.write(window.partnerName, row.partner()) : partnerPath();
+    ASSERT_TRUE((bench.*window.openPartner)(partner).ok);
+    ASSERT_TRUE((bench.*window.checkPartner)().accepted);
+    ASSERT_EQ(bench.acceptControlValues().outcome, ControlValuesCheck::Outcome::Accepted);
+    EXPECT_EQ(bench.errLabel57(), "");
+    ASSERT_TRUE(bench.main().BtnStart);
+    bench.start(box, clock);
+    EXPECT_EQ(bench.main().ErrLabel.empty(), row.runExit == 0);
+    const std::string volume = bench.main().VolLabel;
+    EXPECT_EQ(volume.find_first_of("ainf", 10), std::string::npos) << volume; // no nan, inf
+    EXPECT_NE(bench.protocol().text().find(row.protocolHolds), std::string::npos);
+    if (row.exampleVolume) {
+        EXPECT_EQ(volume, exampleVolume);
+    }
+
+    const CliResult run = kubatoCli(runCall(partner));
+    EXPECT_EQ(run.code, row.runExit);
+    EXPECT_NE(run.out.find("\n" + volume + "\n"), std::string::npos) << run.out;
+    expectCliCheck(0, row.count);
+    expectFileUntouched();
+}
+
+// The check accepts the file, but what it prefills the DA57/DA59 dialog refuses, in the
+// Workbench and in kubato-cli alike.
+TEST_P(DialogRefusedFile, StopsAtTheControlValues)
+{
+    const DialogRefusedRow &row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openRowFile());
+    expectAcceptedCheck(row.count, row.prefill);
+    bench.acceptControlValues();
+    EXPECT_EQ(bench.errLabel57(), row.message);
+
+    const CliResult run = kubatoCli(runCall(partnerPath()));
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, cp1252ToUtf8(row.message) + "\n");
+    expectCliCheck(0, row.count);
+    expectFileUntouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableFile, ::testing::ValuesIn(unreadableRows()),
+                         testName<UnreadableRow>);
+INSTANTIATE_TEST_SUITE_P(Files, RefusedFile, ::testing::ValuesIn(refusedRows()),
+                         testName<RefusedRow>);
+INSTANTIATE_TEST_SUITE_P(Files, AcceptedFile, ::testing::ValuesIn(acceptedRows()),
+                         testName<AcceptedRow>);
+INSTANTIATE_TEST_SUITE_P(Files, DialogRefusedFile, ::testing::ValuesIn(dialogRefusedRows()),
+                         testName<DialogRefusedRow>);
 
 // kubato-cli writes lists only where asked; a list asked to go over an input file, under any
 // spelling of its path, is refused before anything is read or written.
 TEST(CliRunOutput, NeverOverwritesAnInputFile)
 {
     const test::TempDir dir;
-    const std::string coords = dir.write("bsp.d45", example("bsp.d45"));
-    const std::string triangles = dir.write("bsp.d58", example("bsp.d58"));
+    const auto [coords, triangles] = test::writeExampleJob(dir);
     const std::string other = dir.path() + "/liste.txt";
     const struct {
         const char *option;
@@ -773,8 +939,8 @@ TEST(CliRunOutput, NeverOverwritesAnInputFile)
         SCOPED_TRACE(c.path);
         const std::string otherOption =
             std::string_view(c.option) == "--result" ? "--protocol" : "--result";
-        const CliResult r = cli({"run", "--coords", coords, "--da45", "--triangles", triangles,
-                                 c.option, c.path, otherOption, other});
+        const CliResult r = kubatoCli({"run", "--coords", coords, "--da45", "--triangles",
+                                       triangles, c.option, c.path, otherOption, other});
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, "kubato-cli: Die Datei \"" + c.path +

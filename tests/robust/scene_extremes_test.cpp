@@ -3,38 +3,29 @@
 
 #include <gtest/gtest.h>
 
-#include <span>
 #include <string>
 #include <vector>
 
-#include "calc/calcjobs.h"
 #include "graphic/scene.h"
+#include "support/reblines.h"
+#include "support/recordingsurface.h"
+#include "support/testfiles.h"
 
 namespace kubato {
 namespace {
 
-// Keeps the corners of the mesh polygons (drawn with the navy or white pen; the arrowheads of
-// the dimension lines use the black one).
-class MeshSurface final : public DrawingSurface {
-public:
-    void fillRect(int, int, int, int, Rgb) override {}
-    void setPen(Rgb colour) override { mPen = colour; }
-    void setFill(Rgb) override {}
-    void setNoFill() override {}
-    void polygon(std::span<const PixelPoint> corners) override
-    {
-        if (!(mPen == BlackColour)) {
-            meshCorners.insert(meshCorners.end(), corners.begin(), corners.end());
+// The corners of the mesh polygons (drawn with the navy or white pen; the arrowheads of the
+// dimension lines use the black one).
+std::vector<PixelPoint> meshCorners(const test::RecordingSurface &surface)
+{
+    std::vector<PixelPoint> corners;
+    for (const auto &polygon : surface.polygons) {
+        if (polygon.pen != BlackColour) {
+            corners.insert(corners.end(), polygon.corners.begin(), polygon.corners.end());
         }
     }
-    void polyline(std::span<const PixelPoint>) override {}
-    void text(PixelPoint, std::string_view) override {}
-
-    std::vector<PixelPoint> meshCorners;
-
-private:
-    Rgb mPen;
-};
+    return corners;
+}
 
 TEST(SceneExtremes, MeshesStayInsideTheArea)
 {
@@ -53,22 +44,23 @@ TEST(SceneExtremes, MeshesStayInsideTheArea)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string coords =
-            test::textOf({test::da30Line("1", "0", "0", "0"), test::da30Line("2", c.y2, "0", "0"),
-                          test::da30Line("3", "0", c.y2, "0")});
-        const std::string triangles = test::textOf({test::da58Line(1, 1, "1", "2", "3")});
+        const std::string coords = test::terminated({test::da30Line("1", "0", "0", "0"),
+                                                     test::da30Line("2", c.y2, "0", "0"),
+                                                     test::da30Line("3", "0", c.y2, "0")});
+        const std::string triangles = test::terminated({test::da58Line(1, 1, "1", "2", "3")});
         for (const HorizonChoice choice :
              {HorizonChoice::Both, HorizonChoice::First, HorizonChoice::Second}) {
-            MeshSurface surface;
+            test::RecordingSurface surface;
             drawControlGraphic(surface, {coords, CoordinateType::DA30, triangles}, area,
                                {choice, true});
-            for (const PixelPoint &p : surface.meshCorners) {
+            const std::vector<PixelPoint> corners = meshCorners(surface);
+            for (const PixelPoint &p : corners) {
                 EXPECT_GE(p.x, area.left);
                 EXPECT_LE(p.x, area.left + area.width);
                 EXPECT_GE(p.y, area.top);
                 EXPECT_LE(p.y, area.bottom());
             }
-            EXPECT_EQ(surface.meshCorners.size(), choice == HorizonChoice::Second ? 0u : 3u);
+            EXPECT_EQ(corners.size(), choice == HorizonChoice::Second ? 0u : 3u);
         }
     }
 }

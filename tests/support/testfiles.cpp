@@ -61,4 +61,15 @@ std::string terminated(const std::vector<std::string> &lines)
     return text;
 }
 
+std::vector<std::string> linesOfKind(const std::vector<std::string> &lines, std::string_view word)
+{
+    std::vector<std::string> out;
+    for (const std::string &line : lines) {
+        if (line.starts_with(word) && line.size() > word.size() && line[word.size()] == ' ') {
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
 } // namespace kubato::test

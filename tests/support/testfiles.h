@@ -1,6 +1,7 @@
 #pragma once
 
-// Temporary files for tests and the paths of the shipped examples and golden lists.
+// Temporary files for tests, the paths of the shipped examples and golden lists, and the texts
+// tests build from lines.
 
 #include <string>
 #include <string_view>
@@ -31,5 +32,8 @@ std::string readAll(const std::string &path);
 
 // Lines joined by CR LF, each line ended (the form of a loaded text).
 std::string terminated(const std::vector<std::string> &lines);
+
+// The lines that begin with the given word followed by a blank, as recorders write them.
+std::vector<std::string> linesOfKind(const std::vector<std::string> &lines, std::string_view word);
 
 } // namespace kubato::test

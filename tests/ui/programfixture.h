@@ -17,24 +17,35 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/testfiles.h"
+#include "support/examplejob.h"
+#include "support/qt/modal.h"
+#include "support/qt/scriptedports.h"
 #include "ui/app/mainform.h"
 #include "ui/app/programwindows.h"
 #include "ui/input/da30form.h"
 #include "ui/input/da57form.h"
 #include "ui/input/da58form.h"
 #include "ui/lists/messform.h"
-#include "ui/modal.h"
-#include "ui/scriptedports.h"
 
 namespace kubato::test {
+
+// The named control of a window; a missing one ends the test with its name.
+template <class T> T *control(QWidget &window, const char *name)
+{
+    T *found = window.findChild<T *>(QString::fromLatin1(name));
+    if (found == nullptr) {
+        throw std::runtime_error(std::string("control missing: ") + name);
+    }
+    return found;
+}
 
 class ProgramFixture : public ::testing::Test {
 protected:
     ProgramFixture() : windows(ports.ports())
     {
-        coords45 = dir.write("Bsp.D45", readAll(examplePath("bsp.d45")));
-        triangles = dir.write("Bsp.D58", readAll(examplePath("bsp.d58")));
+        const ExampleJobFiles example = writeExampleJob(dir, "Bsp.D45", "Bsp.D58");
+        coords45 = example.coordinates;
+        triangles = example.triangles;
         // A window that a fault leaves open where no test step expects one would block the
         // test for good; after a while it is closed and the test fails instead.
         QObject::connect(&mWatchdog, &QTimer::timeout, [this] {
@@ -59,15 +70,6 @@ protected:
         }
     }
 
-    // The named control of a window; a missing one ends the test with its name.
-    template <class T> static T *control(QWidget &window, const char *name)
-    {
-        T *found = window.findChild<T *>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            throw std::runtime_error(std::string("control missing: ") + name);
-        }
-        return found;
-    }
     static void click(QWidget &window, const char *button)
     {
         control<QAbstractButton>(window, button)->click();

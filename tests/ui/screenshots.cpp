@@ -16,6 +16,9 @@
 
 #include <cstdio>
 
+#include "support/qt/modal.h"
+#include "support/qt/scriptedports.h"
+#include "support/testfiles.h"
 #include "ui/app/aboutform.h"
 #include "ui/app/appsetup.h"
 #include "ui/app/lizform.h"
@@ -30,8 +33,6 @@
 #include "ui/lists/ergform.h"
 #include "ui/lists/messform.h"
 #include "ui/lists/protoform.h"
-#include "ui/modal.h"
-#include "ui/scriptedports.h"
 
 using namespace Qt::StringLiterals;
 using namespace kubato;
@@ -85,11 +86,6 @@ template <class T> T *child(QWidget &window, const QString &name)
     return found;
 }
 
-std::string example(const char *name)
-{
-    return std::string(KUBATO_EXAMPLES_DIR) + "/" + name;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -119,7 +115,7 @@ int main(int argc, char **argv)
 
     // A wrong choice first: the DA45 example checked as DA30 fills the message window.
     TDA30Form &da30 = windows.da30Form();
-    ports.openDialog30.answers = {example("bsp.d45"), example("bsp.d45")};
+    ports.openDialog30.answers = {test::examplePath("bsp.d45"), test::examplePath("bsp.d45")};
     child<QPushButton>(da30, u"BtnOpen30"_s)->click();
     test::onNextModal<TMessForm>([&](TMessForm *mess) {
         ok &= shooter.saved(*mess, u"07-meldungen"_s);
@@ -132,7 +128,7 @@ int main(int argc, char **argv)
     child<QPushButton>(da30, u"BtnOK30"_s)->click();
 
     TDA58Form &da58 = windows.da58Form();
-    ports.openDialog58.answers = {example("bsp.d58")};
+    ports.openDialog58.answers = {test::examplePath("bsp.d58")};
     child<QPushButton>(da58, u"BtnOpen58"_s)->click();
     ok &= shooter.shoot(da58, u"03-dreiecke-da58"_s);
     child<QPushButton>(da58, u"BtnOK58"_s)->click();
@@ -149,8 +145,9 @@ int main(int argc, char **argv)
     // Last, the dialog with its error line, for a reference height that is not a number.
     QLineEdit *kobh = child<QLineEdit>(da57, u"KOBHEdit"_s);
     da57.show();
-    kobh->setText(u"12a"_s);
-    emit kobh->textEdited(kobh->text());
+    kobh->setFocus();
+    kobh->selectAll();
+    QTest::keyClicks(kobh, u"12a"_s);
     child<QPushButton>(da57, u"OKBtn"_s)->click();
     ok &= shooter.shoot(da57, u"08-kontrollwerte-fehler"_s);
     da57.hide();

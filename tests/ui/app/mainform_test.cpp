@@ -161,8 +161,16 @@ TEST_F(MainFormTest, RunWithoutCaseShowsItsBoxAndStillEnds)
     acceptCoordinates(coords45);
     acceptTriangles();
     acceptControlValues();
-    // Typed after the acceptance: the run decides the case again from the fields as they stand.
-    bench().setField(Field::KZU, "0");
+    // Typed after the acceptance and cancelled: the run decides the case again from the fields
+    // as they stand.
+    inWindow<TDA57Form>("BtnDa57", [&](TDA57Form *form) {
+        QLineEdit *kzu = control<QLineEdit>(*form, "KZUEdit");
+        kzu->setFocus();
+        kzu->selectAll();
+        QTest::keyClicks(kzu, u"0"_s);
+        click(*form, "CancelBtn");
+    });
+    ASSERT_EQ(bench().field(Field::KZU), "0");
     ports.messageBox.shown.clear();
     click(main(), "BtnStart");
     EXPECT_EQ(ports.messageBox.shown,

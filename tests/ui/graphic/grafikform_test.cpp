@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/recordingsurface.h"
 #include "ui/graphic/grafikform.h"
 #include "ui/graphic/qtdrawingsurface.h"
 #include "ui/platform/qtencoding.h"
@@ -197,43 +198,6 @@ TEST_F(QtDrawingSurfaceTest, TextIsBlackAtItsTopLeftCornerOnItsFillOrTransparent
 
 // ---- the window ----
 
-// Records the polygons and texts of a drawing with the colours in force, so that the window's
-// pixels can be probed where the scene put them.
-class ShapeRecorder : public DrawingSurface {
-public:
-    struct Polygon {
-        std::vector<PixelPoint> corners;
-        Rgb pen;
-        std::optional<Rgb> fill;
-    };
-    struct Text {
-        PixelPoint topLeft;
-        std::string text;
-        std::optional<Rgb> fill;
-    };
-
-    void fillRect(int, int, int, int, Rgb) override {}
-    void setPen(Rgb colour) override { mPen = colour; }
-    void setFill(Rgb colour) override { mFill = colour; }
-    void setNoFill() override { mFill.reset(); }
-    void polygon(std::span<const PixelPoint> corners) override
-    {
-        polygons.push_back({{corners.begin(), corners.end()}, mPen, mFill});
-    }
-    void polyline(std::span<const PixelPoint>) override {}
-    void text(PixelPoint topLeft, std::string_view text) override
-    {
-        texts.push_back({topLeft, std::string(text), mFill});
-    }
-
-    std::vector<Polygon> polygons;
-    std::vector<Text> texts;
-
-private:
-    Rgb mPen;
-    std::optional<Rgb> mFill;
-};
-
 // The pixel at the centroid of a triangle, when it lies at least 3 pixels inside every edge:
 // there neither an outline nor a rounding decides its colour.
 std::optional<PixelPoint> clearCentre(const std::vector<PixelPoint> &c)
@@ -256,7 +220,7 @@ std::optional<PixelPoint> clearCentre(const std::vector<PixelPoint> &c)
 }
 
 // Whether a pixel lies in the box of one of the texts, which are written over the meshes.
-bool underText(const ShapeRecorder &scene, const QFontMetrics &metrics, PixelPoint p)
+bool underText(const RecordingSurface &scene, const QFontMetrics &metrics, PixelPoint p)
 {
     for (const auto &t : scene.texts) {
         const QRect box(t.topLeft.x, t.topLeft.y, metrics.horizontalAdvance(fromCp1252(t.text)),
@@ -300,9 +264,9 @@ protected:
         return image.copy(area.left, area.top, area.width, area.height);
     }
     // What the scene draws for the window's area and choices.
-    ShapeRecorder recordScene()
+    RecordingSurface recordScene()
     {
-        ShapeRecorder recorder;
+        RecordingSurface recorder;
         const AcceptedCoordinates &c = bench().acceptedCoordinates();
         drawControlGraphic(recorder, {c.text.str(), c.type, bench().acceptedTriangles().text.str()},
                            form().drawingArea(), form().choices());
@@ -471,7 +435,7 @@ TEST_F(GrafikFormTest, ExampleJobIsDrawnInTheColoursOfEachChoice)
         SCOPED_TRACE(c.radio);
         choose(c.radio, false);
         const QImage image = grabForm();
-        const ShapeRecorder scene = recordScene();
+        const RecordingSurface scene = recordScene();
         const DrawingArea area = form().drawingArea();
 
         // the area inside the bevel is silver
@@ -498,7 +462,7 @@ TEST_F(GrafikFormTest, ExampleJobIsDrawnInTheColoursOfEachChoice)
 
         // The corners of the triangles drawn last are in their pen. (With both horizons the
         // white lines of the second pass close to the navy corners of the first.)
-        const ShapeRecorder::Polygon &last = scene.polygons.at(std::size_t(meshTriangles) - 1);
+        const RecordingSurface::Polygon &last = scene.polygons.at(std::size_t(meshTriangles) - 1);
         for (const PixelPoint &corner : last.corners) {
             if (underText(scene, metrics, corner)) {
                 continue;
@@ -507,7 +471,7 @@ TEST_F(GrafikFormTest, ExampleJobIsDrawnInTheColoursOfEachChoice)
                 << describe(pixelAt(image, corner)) << " at " << corner.x << "," << corner.y;
         }
         if (std::string(c.radio) == "RBtnBeide") {
-            const ShapeRecorder::Polygon &first = scene.polygons.front();
+            const RecordingSurface::Polygon &first = scene.polygons.front();
             EXPECT_EQ(first.pen, NavyColour);
             EXPECT_EQ(pixelAt(image, first.corners[0]), NavyColour);
         }
@@ -540,7 +504,7 @@ TEST_F(GrafikFormTest, PointNumbersAreWrittenAtTheCornersOfASingleHorizonOnly)
         const QImage plain = grabForm();
         choose(radio, true);
         const QImage numbered = grabForm();
-        const ShapeRecorder scene = recordScene();
+        const RecordingSurface scene = recordScene();
         if (std::string(radio) == "RBtnBeide") {
             EXPECT_EQ(scene.texts.size(), 4u); // only the dimension texts
             EXPECT_EQ(drawingOf(numbered), drawingOf(plain));

@@ -4,9 +4,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QPageSize>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -14,106 +12,23 @@
 #include <QTextLayout>
 #include <QToolButton>
 
-#include <deque>
 #include <functional>
 #include <memory>
 
 #include "common/lines.h"
+#include "support/qt/pdfprinter.h"
+#include "support/recordingprinter.h"
 #include "ui/lists/clipform.h"
 #include "ui/lists/ergform.h"
 #include "ui/lists/protoform.h"
 #include "ui/platform/qtclipboard.h"
 #include "ui/platform/qtencoding.h"
-#include "ui/platform/qtprinttarget.h"
 #include "ui/programfixture.h"
 
 namespace kubato::test {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-struct PrintedText {
-    int x = 0;
-    int y = 0;
-    std::string text;
-    bool operator==(const PrintedText &) const = default;
-};
-
-std::ostream &operator<<(std::ostream &out, const PrintedText &t)
-{
-    return out << "(" << t.x << ", " << t.y << ") \"" << t.text << "\"";
-}
-
-// What one print job did.
-struct PrintRecord {
-    std::string jobName;
-    std::string fontFamily;
-    int fontPointSize = 0;
-    std::vector<PrintedText> texts;
-    int newPages = 0;
-    bool ended = false;
-};
-
-// An A4 printer at 600 dots per inch that records what it is asked to print.
-class RecordingPrinter : public PrintTarget {
-public:
-    explicit RecordingPrinter(PrintRecord &record) : mRecord(record) {}
-    void setJobName(std::string_view name) override { mRecord.jobName = std::string(name); }
-    void setFont(std::string_view family, int pointSize) override
-    {
-        mRecord.fontFamily = std::string(family);
-        mRecord.fontPointSize = pointSize;
-    }
-    int verticalDpi() const override { return 600; }
-    int pageWidth() const override { return 4792; }
-    int pageHeight() const override { return 6851; }
-    void beginDocument() override {}
-    void newPage() override { ++mRecord.newPages; }
-    void textAt(int x, int y, std::string_view text) override
-    {
-        mRecord.texts.push_back({x, y, std::string(text)});
-    }
-    void line(int, int, int, int) override {}
-    void endDocument() override { mRecord.ended = true; }
-
-private:
-    PrintRecord &mRecord;
-};
-
-class RecordingPrintDialog : public PrintDialog {
-public:
-    std::unique_ptr<PrintTarget> choosePrinter() override
-    {
-        ++calls;
-        if (cancel) {
-            return nullptr;
-        }
-        jobs.emplace_back();
-        return std::make_unique<RecordingPrinter>(jobs.back());
-    }
-    bool cancel = false;
-    int calls = 0;
-    std::deque<PrintRecord> jobs;
-};
-
-// The user chooses printing to a PDF file on A4 paper; the printer is set up as the Qt print
-// dialog sets up a PDF printer.
-class PdfPrintDialog : public PrintDialog {
-public:
-    explicit PdfPrintDialog(QString path) : mPath(std::move(path)) {}
-    std::unique_ptr<PrintTarget> choosePrinter() override
-    {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(mPath);
-        printer->setPageSize(QPageSize(QPageSize::A4));
-        printer->setResolution(600);
-        return std::make_unique<QtPrintTarget>(std::move(printer));
-    }
-
-private:
-    QString mPath;
-};
 
 TextList listOf(const std::vector<std::string> &lines)
 {
@@ -163,15 +78,6 @@ std::unique_ptr<TListForm> resultWindow(const TextList &list, PrintDialog &dialo
                                         const Clock &clock)
 {
     return std::make_unique<TErgForm>(list, dialog, clock);
-}
-
-template <class T> T *child(QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QString::fromLatin1(name));
-    if (found == nullptr) {
-        throw std::runtime_error(std::string("control missing: ") + name);
-    }
-    return found;
 }
 
 // Shows the window modally, acts in it and closes it.
@@ -307,7 +213,7 @@ TEST(ListWindows, ShowTheirListExactlyAsWrittenOnEveryOpening)
         RecordingPrintDialog dialog;
         FixedClock clock;
         std::unique_ptr<TListForm> form = w.make(list, dialog, clock);
-        auto *view = child<QPlainTextEdit>(*form, w.view);
+        auto *view = control<QPlainTextEdit>(*form, w.view);
 
         whileOpen(*form, [&] {
             EXPECT_EQ(view->toPlainText(), shown(list));
@@ -371,30 +277,30 @@ TEST(ListWindows, PrintTheListWithTheProgramTitleAndTheirDateInset)
         std::unique_ptr<TListForm> form = w.make(list, dialog, clock);
 
         dialog.cancel = true;
-        child<QToolButton>(*form, w.printButton)->click();
+        control<QToolButton>(*form, w.printButton)->click();
         EXPECT_EQ(dialog.calls, 1);
         EXPECT_TRUE(dialog.jobs.empty()) << "a cancelled dialog prints nothing";
 
         dialog.cancel = false;
         clock.date = {24, 12, 2009};
-        child<QToolButton>(*form, w.printButton)->click();
+        control<QToolButton>(*form, w.printButton)->click();
         ASSERT_EQ(dialog.jobs.size(), 1u);
-        const PrintRecord &job = dialog.jobs.front();
-        EXPECT_EQ(job.jobName, " KUBATO 5.1");
-        EXPECT_EQ(job.fontFamily, "Courier New");
-        EXPECT_EQ(job.fontPointSize, 8);
+        const RecordingPrinter &job = dialog.jobs.front();
+        ASSERT_GE(job.calls().size(), 2u);
+        EXPECT_EQ(job.calls()[0], "job [ KUBATO 5.1]");
+        EXPECT_EQ(job.calls()[1], "font Courier New 8");
         // P = 93 at 600 dots per inch; the foot stands at the page height 6851 - 2 P + 10.
-        const std::vector<PrintedText> expected = {
-            {200, 186, "Programm  KUBATO 5.1"},
-            {w.dateX, 186, "24.12.2009"},
-            {200, 465, " erste Zeile  "},
-            {200, 558, ""},
-            {200, 651, " H\xF6he"},
-            {200, 6675, "Seite 1/1"},
+        const std::vector<std::string> expected = {
+            textCall(200, 186, "Programm  KUBATO 5.1"),
+            textCall(w.dateX, 186, "24.12.2009"),
+            textCall(200, 465, " erste Zeile  "),
+            textCall(200, 558, ""),
+            textCall(200, 651, " H\xF6he"),
+            textCall(200, 6675, "Seite 1/1"),
         };
-        EXPECT_EQ(job.texts, expected);
-        EXPECT_EQ(job.newPages, 0);
-        EXPECT_TRUE(job.ended);
+        EXPECT_EQ(job.only("text"), expected);
+        EXPECT_EQ(job.pages().size(), 1u) << "no new page";
+        EXPECT_EQ(job.calls().back(), "end");
     }
 }
 
@@ -491,10 +397,10 @@ TEST(ClipForm, CopyLeavesCrLfOnTheSystemClipboard)
     TErgForm form(list, dialog, clock);
     form.setClipForm(&clip);
     QGuiApplication::clipboard()->setText(u"vorher"_s);
-    child<QToolButton>(form, "SpBtnClipErg")->click();
+    control<QToolButton>(form, "SpBtnClipErg")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u" Zeile 1  \r\n\r\n Höhe m³"_s);
     whileOpen(clip, [&] {
-        EXPECT_EQ(child<QPlainTextEdit>(clip, "ClipProtoEdit")->toPlainText(),
+        EXPECT_EQ(control<QPlainTextEdit>(clip, "ClipProtoEdit")->toPlainText(),
                   u" Zeile 1  \n\n Höhe m³"_s);
     });
 }
@@ -547,7 +453,7 @@ TEST_F(ListWindowsTest, PrintedPdfPagesHaveHeadDateLinesAndFoot)
                     printed << collapsed(line);
                 }
             }
-            QStringList expected{u"Programm KUBATO 5.1 07.03.2001"_s};
+            QStringList expected{u"Programm KUBATO 5.1 05.03.2024"_s};
             const std::size_t first = (k - 1) * perPage;
             for (std::size_t i = first; i < std::min(first + perPage, job.list->count()); ++i) {
                 const QString line = collapsed(fromCp1252(job.list->line(i)));

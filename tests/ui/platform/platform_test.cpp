@@ -10,8 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "common/cp1252.h"
+#include "support/qt/modal.h"
+#include "support/qt/pdfprinter.h"
 #include "support/testfiles.h"
-#include "ui/modal.h"
 #include "ui/platform/qtclipboard.h"
 #include "ui/platform/qtencoding.h"
 #include "ui/platform/qtfilechooser.h"
@@ -123,11 +124,7 @@ TEST(QtPorts, PrintTargetPrintsAtPrinterPixelsIntoAPdf)
 {
     TempDir dir;
     const QString pdf = QString::fromStdString(dir.path() + "/liste.pdf");
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pdf);
-    printer->setResolution(600);
-    QtPrintTarget target(std::move(printer));
+    QtPrintTarget target(pdfPrinter(pdf));
     target.setJobName(" KUBATO 5.1");
     target.setFont("Courier New", 8);
     EXPECT_EQ(target.verticalDpi(), 600);

@@ -1,11 +1,14 @@
 #pragma once
 
-// Scripted stand-ins for the desktop's services: they answer at once from a script and record
-// what the windows asked, so every window can be driven without a real dialog.
+// Stand-ins for the desktop's services of src/platform (printing has its own header): they
+// answer at once, from a script where the user would choose, and record what the program
+// asked, so that the Workbench, the windows and the run can be driven without a desktop.
 
 #include <deque>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,18 +16,16 @@
 #include "platform/clock.h"
 #include "platform/filechooser.h"
 #include "platform/messagebox.h"
-#include "platform/printdialog.h"
 #include "platform/waitcursor.h"
-#include "ui/app/programwindows.h"
 
 namespace kubato::test {
 
-struct ShownBox {
-    std::string caption;
-    std::string text;
-    bool operator==(const ShownBox &) const = default;
-};
+// RecordingMessageBox and FixedClock stand apart by their mangled names from the like-named
+// doubles that tests/calc keeps until it moves onto the kit, so that both can link into
+// core_tests meanwhile.
+inline namespace kit {
 
+// Counts the wait cursor's calls; depth is how many begins are not yet ended.
 class CountingWaitCursor : public WaitCursor {
 public:
     void begin() override
@@ -33,10 +34,23 @@ public:
         ++begins;
     }
     void end() override { --depth; }
+
     int depth = 0;
     int begins = 0;
 };
 
+struct ShownBox {
+    std::string caption;
+    std::string text;
+    bool operator==(const ShownBox &) const = default;
+};
+
+inline void PrintTo(const ShownBox &box, std::ostream *out)
+{
+    *out << "{\"" << box.caption << "\", \"" << box.text << "\"}";
+}
+
+// Records the caption and text of every box; the user presses OK at once.
 class RecordingMessageBox : public MessageBox {
 public:
     void show(std::string_view text, std::string_view caption) override
@@ -44,8 +58,9 @@ public:
         shown.push_back({std::string(caption), std::string(text)});
         waitingWhenShown.push_back(cursor != nullptr && cursor->depth > 0);
     }
+
     std::vector<ShownBox> shown;
-    // Whether the wait cursor stood while each box was shown.
+    // Whether the wait cursor stood while each box was shown (false without a cursor).
     std::vector<bool> waitingWhenShown;
     const CountingWaitCursor *cursor = nullptr;
 };
@@ -63,6 +78,7 @@ public:
         answers.pop_front();
         return answer;
     }
+
     std::deque<std::optional<std::string>> answers;
     int calls = 0;
 };
@@ -71,43 +87,35 @@ class MemoryClipboard : public Clipboard {
 public:
     void setText(std::string_view text) override { content = std::string(text); }
     std::string text() const override { return content; }
+
     std::string content;
 };
 
+// Today is always the same day, the one the golden lists were written on, until a test sets
+// another.
 class FixedClock : public Clock {
 public:
+    explicit FixedClock(Date day = {5, 3, 2024}) : date(day) {}
     Date today() const override { return date; }
-    Date date{7, 3, 2001};
+
+    Date date;
 };
 
-// The user cancels every print dialog.
-class CancellingPrintDialog : public PrintDialog {
+// Every reading gives the next day of the month (the 28th is followed by the 1st), so that a
+// test sees when the date was read.
+class SteppingClock : public Clock {
 public:
-    std::unique_ptr<PrintTarget> choosePrinter() override
+    explicit SteppingClock(Date first) : mNext(first) {}
+    Date today() const override
     {
-        ++calls;
-        return nullptr;
+        const Date date = mNext;
+        mNext.day = mNext.day % 28 + 1;
+        return date;
     }
-    int calls = 0;
+
+private:
+    mutable Date mNext;
 };
 
-struct ScriptedPorts {
-    RecordingMessageBox messageBox;
-    ScriptedFileChooser openDialog30;
-    ScriptedFileChooser openDialog58;
-    CancellingPrintDialog printDialog;
-    MemoryClipboard clipboard;
-    CountingWaitCursor waitCursor;
-    FixedClock clock;
-
-    ScriptedPorts() { messageBox.cursor = &waitCursor; }
-    ScriptedPorts(const ScriptedPorts &) = delete;
-    ScriptedPorts &operator=(const ScriptedPorts &) = delete;
-
-    Ports ports()
-    {
-        return {messageBox, openDialog30, openDialog58, printDialog, clipboard, waitCursor, clock};
-    }
-};
-
+} // namespace kit
 } // namespace kubato::test
