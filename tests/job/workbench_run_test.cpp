@@ -69,20 +69,49 @@ TEST_F(WorkbenchRunTest, RunEndsInTheComputedState)
     EXPECT_EQ(bench.result(), result);
 }
 
-TEST_F(WorkbenchRunTest, CaseZeroFromFieldsChangedAfterAcceptance)
+// Texts typed into the dialog and cancelled stay in its fields but reach no run: the run takes
+// the values as the last OK accepted them, which Label57 and Label59 show.
+TEST_F(WorkbenchRunTest, FieldsEditedAndCancelledReachNoRun)
 {
     test::acceptJob(bench, coords, triangles);
-    // typed into the dialog and cancelled: the run decides the case from the texts as they stand
-    bench.setField(Field::KZU, "0");
+    const MainWindowState accepted = bench.main();
+    const FieldTexts acceptedFields = bench.fields();
+    // a case-0 KZ, another reference height and position, a control value out of range
+    const std::pair<Field, const char *> edits[] = {
+        {Field::KZU, "0"}, {Field::KOBH, "1"}, {Field::POS, "fehler"}, {Field::KWYX, "-1"}};
+    for (const auto &[field, text] : edits) {
+        bench.setField(field, text);
+    }
     bench.controlValuesDialogClosed();
+    EXPECT_EQ(bench.acceptedFields(), acceptedFields);
+    ASSERT_TRUE(bench.main().BtnStart);
     bench.start(box, clock);
-    ASSERT_EQ(box.shown.size(), 1u);
-    EXPECT_EQ(box.shown[0].text, "keine Fallzuordnung möglich, KZ-Werte überprüfen"_cp);
-    EXPECT_EQ(box.shown[0].caption, "  Meldung");
-    EXPECT_EQ(bench.main().VolLabel, " Volumen = -1.000 m3");
-    EXPECT_TRUE(bench.main().BtnErg && bench.main().BtnProto && bench.main().BtnGrafik);
-    EXPECT_EQ(bench.result().line(bench.result().count() - 2),
-              " Keine Fallunterscheidung möglich !!                  "_cp);
+    EXPECT_TRUE(box.shown.empty());
+    EXPECT_EQ(bench.main().VolLabel, " Volumen = 2805.297 m3");
+    EXPECT_EQ(bench.main().Label57, accepted.Label57);
+    EXPECT_EQ(bench.main().Label59, accepted.Label59);
+    EXPECT_EQ(bench.protocol().text() + "\r\n",
+              test::readAll(test::dataPath("calc/example_case1.protocol.txt")));
+    EXPECT_EQ(bench.result().text() + "\r\n",
+              test::readAll(test::dataPath("calc/example_case1.result.txt")));
+    // the dialog shows the edits at its next showing
+    for (const auto &[field, text] : edits) {
+        EXPECT_EQ(bench.field(field), text);
+    }
+
+    // An OK that ends in the box of a job without a case accepts nothing either.
+    bench.setField(Field::KOBH, "3");
+    bench.setField(Field::POS, "bsp");
+    bench.setField(Field::KWYX, "50");
+    bench.setField(Field::ZDZU, "0");
+    ASSERT_EQ(bench.acceptControlValues().outcome, ControlValuesCheck::Outcome::NoCase);
+    EXPECT_EQ(bench.acceptedFields(), acceptedFields);
+    bench.start(box, clock);
+    EXPECT_TRUE(box.shown.empty());
+    EXPECT_EQ(bench.main().VolLabel, " Volumen = 2805.297 m3");
+
+    bench.reset();
+    EXPECT_EQ(bench.acceptedFields(), FieldTexts{});
 }
 
 TEST_F(WorkbenchRunTest, MissingCoordinatesSetErrLabelUntilTheNextRun)
@@ -104,8 +133,10 @@ TEST_F(WorkbenchRunTest, MissingCoordinatesSetErrLabelUntilTheNextRun)
     EXPECT_EQ(bench.main().ErrLabel, "");
 }
 
-// The start button stays enabled when a new text is opened but not accepted, or the data type
-// is switched after acceptance; the run still computes the texts that Label30 and Label58 name.
+// The start button stays enabled when a new text is opened or edited but not checked, or the
+// data type is switched after acceptance; a check, failed or not, takes it back with the third
+// lamp until the values are confirmed again. Either way the run computes the texts that Label30
+// and Label58 name.
 TEST_F(WorkbenchRunTest, RunComputesTheAcceptedTexts)
 {
     test::acceptJob(bench, coords, triangles);
@@ -116,26 +147,33 @@ TEST_F(WorkbenchRunTest, RunComputesTheAcceptedTexts)
     struct Step {
         const char *name;
         std::function<void()> change;
+        bool takesStartBack;
     };
     // named so that opening it prefills the same position name
     const std::string faulty = dir.write("bsp.txt", "45\r\n");
     const Step steps[] = {
         {"new coordinates opened, not checked",
-         [&] { ASSERT_TRUE(bench.openCoordinateFile(triangles).ok); }},
+         [&] { ASSERT_TRUE(bench.openCoordinateFile(triangles).ok); }, false},
         {"new coordinates failed their check",
          [&] {
              ASSERT_TRUE(bench.openCoordinateFile(faulty).ok);
              ASSERT_FALSE(bench.checkCoordinates().accepted);
-         }},
-        {"data type switched", [&] { bench.setCoordinateType(CoordinateType::DA30); }},
+         },
+         true},
+        {"data type switched", [&] { bench.setCoordinateType(CoordinateType::DA30); }, false},
         {"triangle text edited, window cancelled",
-         [&] { bench.setTriangleText(test::da58Line(23, 1, "2300001", "2300002", "9")); }},
+         [&] { bench.setTriangleText(test::da58Line(23, 1, "2300001", "2300002", "9")); }, false},
         {"new triangles opened, not checked",
-         [&] { ASSERT_TRUE(bench.openTriangleFile(missingTriangles).ok); }},
+         [&] { ASSERT_TRUE(bench.openTriangleFile(missingTriangles).ok); }, false},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.name);
         step.change();
+        EXPECT_EQ(bench.main().BtnStart, !step.takesStartBack);
+        EXPECT_EQ(bench.main().SBtnAmp57, !step.takesStartBack);
+        if (step.takesStartBack) {
+            ASSERT_EQ(bench.acceptControlValues().outcome, ControlValuesCheck::Outcome::Accepted);
+        }
         ASSERT_TRUE(bench.main().BtnStart);
         bench.start(box, clock);
         EXPECT_EQ(bench.protocol().lines(), protocol.lines());

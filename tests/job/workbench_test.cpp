@@ -136,7 +136,9 @@ TEST_F(WorkbenchTest, NewCheckTakesTheControlValuesBack)
     EXPECT_TRUE(bench.main().BtnStart);
 }
 
-TEST_F(WorkbenchTest, FailedCoordinateCheckKeepsLampAndStart)
+// The lamp stays with the file last accepted; the start button waits for the values to be
+// confirmed again.
+TEST_F(WorkbenchTest, FailedCoordinateCheckKeepsTheLampAndTakesStartBack)
 {
     acceptAll();
     ASSERT_TRUE(bench.openCoordinateFile(faultyCoords).ok);
@@ -145,7 +147,7 @@ TEST_F(WorkbenchTest, FailedCoordinateCheckKeepsLampAndStart)
     EXPECT_EQ(bench.messages().count(), 4u);
     EXPECT_TRUE(bench.main().SBtnAmp30);
     EXPECT_EQ(bench.main().Label30, " " + lower(coords));
-    EXPECT_TRUE(bench.main().BtnStart);
+    EXPECT_FALSE(bench.main().BtnStart);
     EXPECT_FALSE(bench.main().SBtnAmp57);
     EXPECT_EQ(bench.main().Label57, "");
     EXPECT_EQ(bench.main().Label59, "");
@@ -154,6 +156,10 @@ TEST_F(WorkbenchTest, FailedCoordinateCheckKeepsLampAndStart)
     // The run keeps to the text that was accepted.
     EXPECT_EQ(bench.acceptedCoordinates().text.str(), test::readAll(coords));
     EXPECT_EQ(bench.acceptedCoordinates().pointCount, 18);
+
+    EXPECT_EQ(bench.acceptControlValues().outcome, ControlValuesCheck::Outcome::Accepted);
+    EXPECT_TRUE(bench.main().BtnStart);
+    EXPECT_EQ(bench.main().Label59.substr(0, 15), " Pos=    falsch");
 }
 
 TEST_F(WorkbenchTest, FailedTriangleCheckStillSetsCountAndHorizons)
@@ -166,6 +172,7 @@ TEST_F(WorkbenchTest, FailedTriangleCheckStillSetsCountAndHorizons)
     EXPECT_EQ(bench.field(Field::KZO), "31");
     EXPECT_EQ(bench.field(Field::KZU), "32");
     EXPECT_TRUE(bench.main().SBtnAmp58);
+    EXPECT_FALSE(bench.main().SBtnAmp57 || bench.main().BtnStart);
     EXPECT_EQ(bench.acceptedTriangles().triangleCount, 29);
 
     bench.setTriangleText("");

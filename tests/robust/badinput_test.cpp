@@ -755,7 +755,9 @@ protected:
         EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
                                 [](const std::string &m) { return m.starts_with(" Zeile="); }),
                   faultLines);
+        // Every check takes the third lamp and the start button back.
         expected.main.SBtnAmp57 = false;
+        expected.main.BtnStart = false;
         expected.main.Label57.clear();
         expected.main.Label59.clear();
         expected.main.VolLabel.clear();

@@ -42,27 +42,41 @@ public:
 struct ShownBox {
     std::string caption;
     std::string text;
+    // Shown with the warning sign.
+    bool warning = false;
     bool operator==(const ShownBox &) const = default;
 };
 
 inline void PrintTo(const ShownBox &box, std::ostream *out)
 {
-    *out << "{\"" << box.caption << "\", \"" << box.text << "\"}";
+    *out << "{\"" << box.caption << "\", \"" << box.text << "\"" << (box.warning ? ", warning" : "")
+         << "}";
 }
 
-// Records the caption and text of every box; the user presses OK at once.
+// Records the caption and text of every box, and whether it is a warning; the user presses OK
+// at once.
 class RecordingMessageBox : public MessageBox {
 public:
     void show(std::string_view text, std::string_view caption) override
     {
-        shown.push_back({std::string(caption), std::string(text)});
-        waitingWhenShown.push_back(cursor != nullptr && cursor->depth > 0);
+        record({std::string(caption), std::string(text)});
+    }
+    void showWarning(std::string_view text, std::string_view caption) override
+    {
+        record({std::string(caption), std::string(text), true});
     }
 
     std::vector<ShownBox> shown;
     // Whether the wait cursor stood while each box was shown (false without a cursor).
     std::vector<bool> waitingWhenShown;
     const CountingWaitCursor *cursor = nullptr;
+
+private:
+    void record(ShownBox box)
+    {
+        shown.push_back(std::move(box));
+        waitingWhenShown.push_back(cursor != nullptr && cursor->depth > 0);
+    }
 };
 
 // Answers each call with the next scripted path; nothing scripted means the user cancelled.

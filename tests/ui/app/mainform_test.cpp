@@ -6,7 +6,10 @@
 #include <QToolButton>
 
 #include "common/cp1252.h"
+#include "support/reblines.h"
 #include "ui/app/lamp.h"
+#include "ui/lists/ergform.h"
+#include "ui/lists/protoform.h"
 #include "ui/platform/qtencoding.h"
 #include "ui/programfixture.h"
 
@@ -111,8 +114,10 @@ TEST_F(MainFormTest, LampsAndButtonsAlongTheRoadOfAJob)
          "BtnDa57 BtnStart BtnGrafik"},
         {"run", [&] { click(main(), "BtnStart"); }, "111",
          "BtnDa57 BtnStart BtnGrafik BtnProto BtnErg"},
-        // A failed check takes the control values back but leaves the start button as it was.
+        // A failed check takes the control values back, and the start button with them.
         {"failed coordinate check", [&] { failCoordinates(); }, "110",
+         "BtnDa57 BtnGrafik BtnProto BtnErg"},
+        {"control values after the failed check", [&] { acceptControlValues(); }, "111",
          "BtnDa57 BtnStart BtnGrafik BtnProto BtnErg"},
         {"reset", [&] { click(main(), "SBtnRadi"); }, "000", ""},
         {"coordinates after reset", [&] { acceptCoordinates(coords45); }, "100", ""},
@@ -122,6 +127,74 @@ TEST_F(MainFormTest, LampsAndButtonsAlongTheRoadOfAJob)
         step.act();
         EXPECT_EQ(lamps(), step.lamps);
         EXPECT_EQ(enabledButtons(), step.enabled);
+        EXPECT_EQ(control<QPushButton>(main(), "BtnStart")->isEnabled(), lamps() == "111");
+        expectShowsWorkbench();
+    }
+}
+
+// After a check of either file, failed and cancelled, the start button waits until the
+// values are confirmed again, with the position of the new file in the dialog.
+TEST_F(MainFormTest, AFailedCheckTakesStartBackUntilTheValuesAreConfirmedAgain)
+{
+    const std::string faultyCoords =
+        dir.write("Fehler.d45", test::line45().type("46").str() + "\r\n");
+    struct Detour {
+        const char *what;
+        std::function<void()> act;
+    };
+    const Detour detours[] = {
+        {"a faulty coordinate file",
+         [&] {
+             inWindow<TDA30Form>("BtnDa58", [&](TDA30Form *form) {
+                 ports.openDialog30.answers.push_back(faultyCoords);
+                 click(*form, "BtnOpen30");
+                 std::vector<std::string> messages;
+                 expectMessages(&messages);
+                 click(*form, "BtnOK30");
+                 EXPECT_EQ(messages.size(), 4u);
+                 click(*form, "CancelBtn");
+             });
+         }},
+        {"an edited triangle text",
+         [&] {
+             inWindow<TDA58Form>("XBtnDa58", [&](TDA58Form *form) {
+                 auto *edit = control<QPlainTextEdit>(*form, "DA58Edit");
+                 QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+                 QTest::keyClick(edit, Qt::Key_Return);
+                 // the lower KZ of the example, so that the prefills stay as they were
+                 QTest::keyClicks(edit, u"58     25"_s);
+                 std::vector<std::string> messages;
+                 expectMessages(&messages);
+                 click(*form, "BtnOK58");
+                 EXPECT_EQ(messages.size(), 4u);
+                 click(*form, "CancelBtn");
+             });
+         }},
+    };
+    acceptCoordinates(coords45);
+    acceptTriangles();
+    acceptControlValues();
+    click(main(), "BtnStart");
+    for (const Detour &detour : detours) {
+        SCOPED_TRACE(detour.what);
+        ASSERT_TRUE(control<QPushButton>(main(), "BtnStart")->isEnabled());
+        detour.act();
+        EXPECT_EQ(lamps(), "110");
+        EXPECT_FALSE(control<QPushButton>(main(), "BtnStart")->isEnabled());
+        EXPECT_TRUE(control<QLineEdit>(main(), "Label59")->text().isEmpty());
+
+        // Looked at and cancelled: still nothing to start.
+        QString shownPosition;
+        inWindow<TDA57Form>("BtnDa57", [&](TDA57Form *form) {
+            shownPosition = control<QLineEdit>(*form, "POSEdit")->text();
+            click(*form, "CancelBtn");
+        });
+        EXPECT_EQ(shownPosition, u"fehler"_s) << "the position of the file opened last";
+        EXPECT_FALSE(control<QPushButton>(main(), "BtnStart")->isEnabled());
+
+        acceptControlValues();
+        EXPECT_TRUE(control<QPushButton>(main(), "BtnStart")->isEnabled());
+        EXPECT_TRUE(control<QLineEdit>(main(), "Label59")->text().startsWith(u" Pos=    fehler"_s));
         expectShowsWorkbench();
     }
 }
@@ -156,28 +229,50 @@ TEST_F(MainFormTest, RunShowsVolumeWithTheWaitCursor)
     expectShowsWorkbench();
 }
 
-TEST_F(MainFormTest, RunWithoutCaseShowsItsBoxAndStillEnds)
+// Texts typed into the dialog and cancelled wait there for its next showing; the run and its
+// lists keep to the values that Label57 and Label59 show. (A case-0 entry cannot be accepted
+// by the dialog, so no run through the windows meets the box of a job without a case.)
+TEST_F(MainFormTest, ValuesEditedAndCancelledReachNoRun)
 {
     acceptCoordinates(coords45);
     acceptTriangles();
     acceptControlValues();
-    // Typed after the acceptance and cancelled: the run decides the case again from the fields
-    // as they stand.
+    const QString label57 = control<QLineEdit>(main(), "Label57")->text();
+    const QString label59 = control<QLineEdit>(main(), "Label59")->text();
+    const std::pair<const char *, QString> edits[] = {
+        {"KOBHEdit", u"1"_s}, {"POSEdit", u"anders"_s}, {"KZUEdit", u"0"_s}};
     inWindow<TDA57Form>("BtnDa57", [&](TDA57Form *form) {
-        QLineEdit *kzu = control<QLineEdit>(*form, "KZUEdit");
-        kzu->setFocus();
-        kzu->selectAll();
-        QTest::keyClicks(kzu, u"0"_s);
+        for (const auto &[name, text] : edits) {
+            QLineEdit *edit = control<QLineEdit>(*form, name);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+        }
         click(*form, "CancelBtn");
     });
-    ASSERT_EQ(bench().field(Field::KZU), "0");
-    ports.messageBox.shown.clear();
+    EXPECT_EQ(control<QLineEdit>(main(), "Label57")->text(), label57);
+    EXPECT_EQ(control<QLineEdit>(main(), "Label59")->text(), label59);
+
+    const std::size_t boxes = ports.messageBox.shown.size();
     click(main(), "BtnStart");
-    EXPECT_EQ(ports.messageBox.shown,
-              (std::vector<ShownBox>{
-                  {"  Meldung", "keine Fallzuordnung möglich, KZ-Werte überprüfen"_cp.data()}}));
-    EXPECT_EQ(ports.waitCursor.depth, 0);
-    EXPECT_TRUE(control<QPushButton>(main(), "BtnProto")->isEnabled());
+    EXPECT_EQ(ports.messageBox.shown.size(), boxes) << "no box of a job without a case";
+    EXPECT_EQ(control<QLineEdit>(main(), "VolLabel")->text(), u" Volumen = 2805.297 m3"_s);
+    QString protocol, result;
+    inWindow<TProtoForm>("BtnProto", [&](TProtoForm *form) {
+        protocol = control<QPlainTextEdit>(*form, "ProtoEdit")->toPlainText();
+    });
+    inWindow<TErgForm>("BtnErg", [&](TErgForm *form) {
+        result = control<QPlainTextEdit>(*form, "ErgEdit")->toPlainText();
+    });
+    EXPECT_TRUE(protocol.contains(u"      |        bsp |  23 |      0.000 |  25 |      0.000 |"_s));
+    EXPECT_TRUE(protocol.contains(u" DA57 : kobh =  3.000 m"_s));
+    EXPECT_TRUE(result.startsWith(u" Ergebnisliste KUBATO - Position        bsp "_s));
+
+    // the dialog still shows what was typed
+    windows.da57Form().show();
+    for (const auto &[name, text] : edits) {
+        EXPECT_EQ(control<QLineEdit>(windows.da57Form(), name)->text(), text) << name;
+    }
 }
 
 TEST_F(MainFormTest, ResetEmptiesTheWindowsButKeepsChoiceAndPosition)
@@ -232,9 +327,7 @@ TEST_F(MainFormTest, RoadOfAJobWithTheMouse)
     EXPECT_TRUE(control<QLineEdit>(main(), "VolLabel")->text().startsWith(u" Volumen = "_s));
 }
 
-// The same road with the keyboard alone. Where two captions mark the same letter (K in the
-// main window, A in the coordinate window), the key moves the focus between them, as shared
-// mnemonics do, and Enter or an arrow key goes on from there.
+// The same road with the keyboard alone: each step has a letter of its own.
 TEST_F(MainFormTest, RoadOfAJobWithTheKeyboard)
 {
     main().show();
@@ -278,12 +371,7 @@ TEST_F(MainFormTest, RoadOfAJobWithTheKeyboard)
     byKeys(
         static_cast<TDA30Form *>(nullptr), [&] { altKey(main(), Qt::Key_K); },
         std::function<void(TDA30Form *)>([&](TDA30Form *form) {
-            // D&A45 shares its A with &Abbrechen: the user goes through &DA30 and the arrow.
-            altKey(*form, Qt::Key_D);
-            EXPECT_TRUE(
-                waitFor([&] { return control<QRadioButton>(*form, "RBtnDa30")->hasFocus(); }));
-            QTest::qWait(200); // the key's animated click on DA30 comes a moment later
-            QTest::keyClick(control<QRadioButton>(*form, "RBtnDa30"), Qt::Key_Right);
+            altKey(*form, Qt::Key_4);
             EXPECT_TRUE(
                 waitFor([&] { return control<QRadioButton>(*form, "RBtnDA45")->isChecked(); }));
             altKey(*form, Qt::Key_S);
@@ -302,16 +390,8 @@ TEST_F(MainFormTest, RoadOfAJobWithTheKeyboard)
         }));
     EXPECT_TRUE(bench().TrianglesReady());
 
-    main().activateWindow();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &main(); }));
-    QPushButton *da57 = control<QPushButton>(main(), "BtnDa57");
-    for (int turn = 0; turn < 2 && !da57->hasFocus(); ++turn) {
-        altKey(main(), Qt::Key_K);
-        (void)QTest::qWaitFor([&] { return da57->hasFocus(); }, 500);
-    }
-    ASSERT_TRUE(da57->hasFocus());
     byKeys(
-        static_cast<TDA57Form *>(nullptr), [&] { QTest::keyClick(da57, Qt::Key_Return); },
+        static_cast<TDA57Form *>(nullptr), [&] { altKey(main(), Qt::Key_H); },
         std::function<void(TDA57Form *)>(
             [&](TDA57Form *form) { QTest::keyClick(form, Qt::Key_Return); }));
     EXPECT_TRUE(bench().ControlValuesReady());

@@ -99,6 +99,7 @@ TEST_F(InputFormsTest, AnUnreadableFileIsReportedAndACancelledChoiceChangesNothi
     ASSERT_EQ(ports.messageBox.shown.size(), 1u);
     EXPECT_EQ(ports.messageBox.shown[0].caption, " KUBATO 5.1");
     EXPECT_NE(ports.messageBox.shown[0].text.find("fehlt.d45"), std::string::npos);
+    EXPECT_TRUE(ports.messageBox.shown[0].warning) << "a file that cannot be read is a warning";
     EXPECT_EQ(ports.messageBox.waitingWhenShown, std::vector<bool>{false})
         << "the box comes with the arrow cursor";
     EXPECT_EQ(ports.waitCursor.depth, 0);
