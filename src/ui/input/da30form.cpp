@@ -8,6 +8,7 @@
 #include "input/coordinatelist.h"
 #include "job/workbench.h"
 #include "ui/platform/qtencoding.h"
+#include "ui/platform/qtlook.h"
 
 namespace kubato {
 
@@ -40,8 +41,7 @@ TDA30Form::TDA30Form(Workbench &workbench, MessageBox &messageBox, FileChooser &
 
     RichEditbsp30 = addExampleView(u"RichEditbsp30"_s);
     DA30Edit = addTextView(u"DA30Edit"_s);
-    DA30Edit->setReadOnly(true);
-    DA30Edit->setUndoRedoEnabled(false);
+    makeReadOnlyView(*DA30Edit);
 
     // Toggled rather than clicked: the arrow keys move the choice without a click.
     connect(RBtnDa30, &QRadioButton::toggled, this, [this](bool checked) {

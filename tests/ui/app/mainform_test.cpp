@@ -303,6 +303,38 @@ TEST_F(MainFormTest, ResetEmptiesTheWindowsButKeepsChoiceAndPosition)
     expectShowsWorkbench();
 }
 
+// The tab key goes from button to button and passes the status fields by, where nothing can
+// be done; after a reset the focus waits on the first step of a job.
+TEST_F(MainFormTest, TheTabKeyPassesTheStatusFieldsAndAResetFocusesTheFirstStep)
+{
+    acceptCoordinates(coords45);
+    acceptTriangles();
+    acceptControlValues();
+    click(main(), "BtnStart");
+    main().show();
+    main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    QWidget *first = control<QWidget>(main(), "BtnDa58");
+    first->setFocus();
+    std::vector<std::string> stops;
+    for (int i = 0; i < 20 && (stops.empty() || QApplication::focusWidget() != first); ++i) {
+        stops.push_back(QApplication::focusWidget()->objectName().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(stops, (std::vector<std::string>{"BtnDa58", "XBtnDa58", "BtnDa57", "BtnStart",
+                                               "BtnGrafik", "BtnProto", "BtnErg", "SBtnRadi",
+                                               "TheoBtn", "AboutBtn", "ExitButton"}));
+
+    // Reset from a button that loses its place, by the menu and by the tool bar.
+    control<QWidget>(main(), "BtnErg")->setFocus();
+    control<QAction>(main(), "Zuruecksetzen")->trigger();
+    EXPECT_EQ(main().focusWidget(), first);
+    acceptCoordinates(coords45);
+    control<QWidget>(main(), "XBtnDa58")->setFocus();
+    QTest::mouseClick(control<QWidget>(main(), "SBtnRadi"), Qt::LeftButton);
+    EXPECT_EQ(main().focusWidget(), first);
+}
+
 // The whole road with the mouse: real clicks on shown windows.
 TEST_F(MainFormTest, RoadOfAJobWithTheMouse)
 {

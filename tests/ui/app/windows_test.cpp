@@ -1,8 +1,15 @@
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+
+#include <iterator>
+#include <map>
+#include <vector>
 
 #include "ui/app/aboutform.h"
 #include "ui/app/lizform.h"
@@ -56,6 +63,92 @@ TEST_F(WindowsTest, EveryWindowIsCreatedOnceInItsOrderWithCaptionAndSize)
         }
         EXPECT_FALSE(e.window->isVisible());
     }
+}
+
+// A window of fixed size opens in the middle of the screen, and at the same place each time.
+TEST_F(WindowsTest, FixedWindowsOpenCentredAtTheSamePlaceEveryTime)
+{
+    QWidget *const fixedWindows[] = {
+        &main(),
+        &windows.da30Form(),
+        &windows.da58Form(),
+        &windows.da57Form(),
+        &windows.protoForm(),
+        &windows.ergForm(),
+        &windows.messForm(),
+        &windows.lizForm(),
+        &windows.aboutForm(),
+        &windows.clipForm(),
+        &windows.theoForm(),
+    };
+    for (QWidget *window : fixedWindows) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        QRect places[2];
+        for (QRect &place : places) {
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+            place = window->geometry();
+            window->hide();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(places[1], places[0]);
+        const QPoint middle = window->screen()->availableGeometry().center();
+        EXPECT_LE((places[0].center() - middle).manhattanLength(), 8)
+            << "off the middle by no more than its frame";
+    }
+}
+
+// The letters that Alt takes to a window's controls (not those of the windows it owns): the
+// marked letters of its buttons, radio buttons, check boxes, labels of a field and menu titles,
+// with the names of their controls.
+std::multimap<QKeySequence, QString> mnemonics(QWidget &window)
+{
+    std::multimap<QKeySequence, QString> letters;
+    const auto add = [&](const QString &caption, const QString &name) {
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (!key.isEmpty()) {
+            letters.emplace(key, name + u" \""_s + caption + u'"');
+        }
+    };
+    for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        if (button->window() == &window && !button->isHidden()) {
+            add(button->text(), button->objectName());
+        }
+    }
+    for (QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->window() == &window && label->buddy() != nullptr) {
+            add(label->text(), label->objectName());
+        }
+    }
+    for (QMenuBar *bar : window.findChildren<QMenuBar *>(Qt::FindDirectChildrenOnly)) {
+        for (QAction *menu : bar->actions()) {
+            add(menu->text(), menu->objectName());
+        }
+    }
+    return letters;
+}
+
+// Every Alt key of a window reaches one control: a letter marked twice would only move the
+// focus between the two.
+TEST_F(WindowsTest, NoTwoControlsOfAWindowShareTheirLetter)
+{
+    std::vector<QWidget *> everyWindow = {&main()};
+    for (QDialog *dialog : main().findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
+        everyWindow.push_back(dialog);
+    }
+    ASSERT_EQ(everyWindow.size(), 12u);
+    for (QWidget *window : everyWindow) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        const std::multimap<QKeySequence, QString> letters = mnemonics(*window);
+        for (auto it = letters.begin(); it != letters.end(); ++it) {
+            const auto next = std::next(it);
+            if (next != letters.end() && next->first == it->first) {
+                ADD_FAILURE() << it->first.toString().toStdString() << ": "
+                              << it->second.toStdString() << " and " << next->second.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(mnemonics(main()).size(), 8u) << "seven buttons and the menu";
 }
 
 // Each window opens modally from its button and its own button closes it again.

@@ -334,6 +334,22 @@ TEST_F(GrafikFormTest, DrawingAreaFillsTheClientAreaBelowTheToolBar)
     }
 }
 
+// Made as small as it goes, the window still shows its whole tool bar above some drawing area.
+TEST_F(GrafikFormTest, AtItsSmallestTheWholeToolBarStaysInSight)
+{
+    showForm();
+    form().resize(100, 100);
+    QApplication::processEvents();
+    EXPECT_EQ(form().size(), form().minimumSize());
+    for (const char *name : {"RBtnBeide", "RBtn1", "RBtn2", "CBoxPNr", "CloseBtn"}) {
+        SCOPED_TRACE(name);
+        const auto *button = control<QWidget>(form(), name);
+        const QRect place(button->mapTo(&form(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(form().rect().contains(place));
+    }
+    EXPECT_GE(form().drawingArea().height, 100);
+}
+
 TEST_F(GrafikFormTest, OpensMaximisedAndKeepsItsChoicesBetweenOpenings)
 {
     acceptExampleJob();

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolButton>
@@ -18,6 +19,7 @@
 #include "common/lines.h"
 #include "support/qt/pdfprinter.h"
 #include "support/recordingprinter.h"
+#include "ui/input/da30form.h"
 #include "ui/lists/clipform.h"
 #include "ui/lists/ergform.h"
 #include "ui/lists/protoform.h"
@@ -254,6 +256,39 @@ TEST_F(ListWindowsTest, WindowsOfTheProgramShowTheListsOfTheLastRunUntilTheReset
                             : static_cast<QDialog &>(windows.ergForm());
         whileOpen(form, [&] {
             EXPECT_EQ(control<QPlainTextEdit>(form, view)->toPlainText(), QString());
+        });
+    }
+}
+
+// Ctrl+End and Ctrl+Home go to the last and the first line of a list or of the coordinate
+// file, as in an editor; the text stays as it was.
+TEST_F(ListWindowsTest, CtrlEndAndCtrlHomeGoToTheEndsOfEveryList)
+{
+    runExampleJob();
+    ports.clipboard.content = bench().protocol().text();
+    struct View {
+        QDialog *window;
+        const char *name;
+    };
+    const View views[] = {{&windows.protoForm(), "ProtoEdit"},
+                          {&windows.ergForm(), "ErgEdit"},
+                          {&windows.clipForm(), "ClipProtoEdit"},
+                          {&windows.da30Form(), "DA30Edit"}};
+    for (const View &v : views) {
+        SCOPED_TRACE(v.name);
+        auto *view = control<QPlainTextEdit>(*v.window, v.name);
+        whileOpen(*v.window, [&] {
+            const QString text = view->toPlainText();
+            ASSERT_GT(view->blockCount(), 5);
+            QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+            EXPECT_EQ(view->textCursor().blockNumber(), view->blockCount() - 1);
+            EXPECT_TRUE(view->viewport()->rect().contains(view->cursorRect()))
+                << "the last line in sight";
+            QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+            EXPECT_EQ(view->textCursor().position(), 0);
+            EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+            QTest::keyClicks(view, u"x"_s);
+            EXPECT_EQ(view->toPlainText(), text);
         });
     }
 }

@@ -1,11 +1,15 @@
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +20,7 @@
 #include "ui/platform/qtclipboard.h"
 #include "ui/platform/qtencoding.h"
 #include "ui/platform/qtfilechooser.h"
+#include "ui/platform/qtlook.h"
 #include "ui/platform/qtmessagebox.h"
 #include "ui/platform/qtprinttarget.h"
 
@@ -90,6 +95,48 @@ TEST(QtPorts, MessageBoxShowsCaptionTextAndAGermanOk)
     EXPECT_EQ(button.remove(u'&'), u"OK"_s);
 }
 
+// A count box holds only a short number, yet its caption stays whole in the title bar; a
+// file that cannot be read comes with the warning sign.
+TEST(QtPorts, MessageBoxIsWideEnoughForItsCaptionAndWarnsWithItsSign)
+{
+    struct Case {
+        const char *caption;
+        const char *text;
+        bool warning;
+        QMessageBox::Icon icon;
+    };
+    const Case cases[] = {
+        {"Anzahl Koordinaten in DA30/45", "18", false, QMessageBox::NoIcon},
+        {"Anzahl Dreiecke in DA58", "29", false, QMessageBox::NoIcon},
+        {" KUBATO 5.1", "Die Datei \"/x\" kann nicht gelesen werden: Datei nicht gefunden.", true,
+         QMessageBox::Warning},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption);
+        int width = 0;
+        int captionWidth = 0;
+        QMessageBox::Icon icon = QMessageBox::Critical;
+        bool timedOut = false;
+        onNextModal<QMessageBox>(
+            [&](QMessageBox *box) {
+                width = box->width();
+                captionWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+                icon = box->icon();
+                box->button(QMessageBox::Ok)->click();
+            },
+            &timedOut);
+        if (c.warning) {
+            QtMessageBox().showWarning(c.text, c.caption);
+        } else {
+            QtMessageBox().show(c.text, c.caption);
+        }
+        EXPECT_FALSE(timedOut);
+        // the caption and the title bar's icon and buttons beside it
+        EXPECT_GE(width, captionWidth + 100);
+        EXPECT_EQ(icon, c.icon);
+    }
+}
+
 TEST(QtPorts, FileChooserStartsWhereTheLastFileWasChosen)
 {
     TempDir dir;
@@ -120,6 +167,34 @@ TEST(QtPorts, FileChooserStartsWhereTheLastFileWasChosen)
     EXPECT_EQ(startSelection.toStdString(), first);
 }
 
+// The dialog opens large enough that a folder's name, size, type and date columns are all in
+// sight beside the list of places.
+TEST(QtPorts, FileChooserShowsEveryColumnOfTheFolder)
+{
+    QSize size;
+    int columnsWidth = 0, viewWidth = 0, columns = 0;
+    bool timedOut = false;
+    onNextModal<QFileDialog>(
+        [&](QFileDialog *dialog) {
+            size = dialog->size();
+            auto *view = dialog->findChild<QTreeView *>(u"treeView"_s);
+            if (view != nullptr && view->isVisible()) {
+                columns = view->header()->count() - view->header()->hiddenSectionCount();
+                columnsWidth = view->header()->length();
+                viewWidth = view->viewport()->width();
+            }
+            dialog->reject();
+        },
+        &timedOut);
+    EXPECT_EQ(QtFileChooser().chooseFile(), std::nullopt);
+    EXPECT_FALSE(timedOut);
+    // Qt's own 613 x 412 cut the columns off on the desktop's larger fonts.
+    EXPECT_GE(size.width(), 800);
+    EXPECT_GE(size.height(), 500);
+    EXPECT_EQ(columns, 4);
+    EXPECT_LE(columnsWidth, viewWidth);
+}
+
 TEST(QtPorts, PrintTargetPrintsAtPrinterPixelsIntoAPdf)
 {
     TempDir dir;
@@ -141,6 +216,23 @@ TEST(QtPorts, PrintTargetPrintsAtPrinterPixelsIntoAPdf)
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+}
+
+// On a desktop the window manager tells a window's frame only after its first showing; a
+// window centred by its frame would then sit lower at every later showing than at the first.
+TEST(QtLook, CentreOnScreenPlacesAWindowByItsOwnSizeFrameKnownOrNot)
+{
+    QDialog window;
+    window.resize(300, 200);
+    ASSERT_FALSE(window.testAttribute(Qt::WA_WState_Created));
+    centreOnScreen(window);
+    const QPoint beforeTheFrame = window.pos();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.hide();
+    ASSERT_NE(window.frameGeometry().size(), window.size()) << "the frame is known now";
+    centreOnScreen(window);
+    EXPECT_EQ(window.pos(), beforeTheFrame);
 }
 
 // Started where no display can be reached, the program says so in one line and ends with 2.
