@@ -150,6 +150,12 @@ TEST(CliRun, OptionsOverrideTheFieldsAsTyped)
     const CliResult pos = kubatoCli(exampleRun({"--pos", "Straße"}));
     EXPECT_EQ(pos.code, 0) << pos.err;
     EXPECT_NE(pos.out.find(" Ergebnisliste KUBATO - Position     Straße "), std::string::npos);
+
+    // as long as the fields allow, counted in characters, not in the bytes of UTF-8
+    const CliResult longest = kubatoCli(exampleRun(
+        {"--pos", "Straßenbau", "--kzo", "23", "--kwyx", "99.999", "--kobh", "3.000000"}));
+    EXPECT_EQ(longest.code, 0) << longest.err;
+    EXPECT_NE(longest.out.find(" Position Straßenbau "), std::string::npos);
 }
 
 TEST(CliRun, ListsWrittenToFilesInBothEncodings)
@@ -218,6 +224,13 @@ TEST(CliRun, RefusedInputsExitWithOne)
          "KWZ-Wert ist ungültig ( >=0.0 und <=20.0 )\n"},
         {"no case", exampleRun({"--kzo", "0", "--kzu", "0"}),
          "Keine Fallzuordnung möglich !! , KZ- und z,dz-Werte überprüfen\n"},
+        // A text longer than the dialog's field would be cut there and run as another value.
+        {"KZ of three digits", exampleRun({"--kzo", "100"}),
+         "kubato-cli: Der Wert \"100\" von --kzo ist zu lang: höchstens 2 Zeichen.\n"},
+        {"control value of seven characters", exampleRun({"--kwyx", "100.0001"}),
+         "kubato-cli: Der Wert \"100.0001\" von --kwyx ist zu lang: höchstens 6 Zeichen.\n"},
+        {"position of eleven characters", exampleRun({"--pos", "Straßenbau1"}),
+         "kubato-cli: Der Wert \"Straßenbau1\" von --pos ist zu lang: höchstens 10 Zeichen.\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
