@@ -91,7 +91,7 @@ void Workbench::loadCoordinateText(const std::string &path, std::string bytes)
 
 CoordinateReading Workbench::readCoordinates() const
 {
-    PointTableBuilder points;
+    PointTableBuilder points(mCoordinateText.str(), mCoordinateType);
     CoordinateReading reading;
     reading.check = kubato::checkCoordinates(mCoordinateText.str(), mCoordinateType, &points);
     reading.table = points.take();
@@ -149,7 +149,7 @@ void Workbench::setTriangleText(std::string_view text)
 
 TriangleReading Workbench::readTriangles() const
 {
-    TriangleTableBuilder triangles;
+    TriangleTableBuilder triangles(mTriangleText.str());
     TriangleReading reading;
     reading.check = kubato::checkTriangles(mTriangleText.str(), &triangles);
     reading.table = triangles.take();

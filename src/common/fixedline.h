@@ -1,0 +1,37 @@
+#pragma once
+
+// One line of a REB text read through the blank-filled buffer of LineWidth columns, as every
+// check and reader takes its columns.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace kubato {
+
+// Width of the line buffer through which every line of a REB text is read.
+inline constexpr int LineWidth = 80;
+
+// A short line reads as blanks up to column 80, and columns beyond 80 belong to no field.
+// Columns count from 1 and ranges include both ends.
+class FixedLine {
+public:
+    explicit FixedLine(std::string_view line);
+
+    char column(int c) const { return mColumns[static_cast<std::size_t>(c - 1)]; }
+    std::string_view columns(int from, int to) const
+    {
+        return {mColumns.data() + from - 1, static_cast<std::size_t>(to - from + 1)};
+    }
+    // True when every column of the range holds the blank (the space character).
+    bool blank(int from, int to) const;
+    // The eight columns from column from on as one word, the first in the lowest byte; false
+    // when they reach beyond column 80.
+    bool word(int from, std::uint64_t &word) const;
+
+private:
+    std::array<char, LineWidth> mColumns;
+};
+
+} // namespace kubato
