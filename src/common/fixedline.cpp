@@ -19,15 +19,6 @@ FixedLine::FixedLine(std::string_view line)
     std::copy_n(line.data(), line.size(), mColumns.data());
 }
 
-bool FixedLine::word(int from, std::uint64_t &word) const
-{
-    if (from - 1 + 8 > LineWidth) {
-        return false;
-    }
-    word = loadWord(mColumns.data() + from - 1);
-    return true;
-}
-
 bool FixedLine::blank(int from, int to) const
 {
     // The checks ask this several times a line; a field of up to eight columns is one word.

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/wordscan.h"
+
 namespace kubato {
 
 // Width of the line buffer through which every line of a REB text is read.
@@ -27,8 +29,15 @@ public:
     // True when every column of the range holds the blank (the space character).
     bool blank(int from, int to) const;
     // The eight columns from column from on as one word, the first in the lowest byte; false
-    // when they reach beyond column 80.
-    bool word(int from, std::uint64_t &word) const;
+    // when they reach beyond column 80. Defined here, so that the field readers inline it.
+    bool word(int from, std::uint64_t &word) const
+    {
+        if (from - 1 + 8 > LineWidth) {
+            return false;
+        }
+        word = loadWord(mColumns.data() + from - 1);
+        return true;
+    }
 
 private:
     std::array<char, LineWidth> mColumns;
