@@ -6,9 +6,8 @@
 // as one word. Each helper says what it computes; its twin, a plain loop over the bytes, is in
 // the tests (wordscan_test.cpp).
 //
-// A word holds eight bytes of a text, the first in the lowest byte (the processor is little
-// endian, see PointNumber). A mask "marks" a byte by its high bit (0x80) and leaves every other
-// bit clear.
+// A word holds eight bytes of a text, the first in the lowest byte. A mask "marks" a byte by
+// its high bit (0x80) and leaves every other bit clear.
 
 #include <bit>
 #include <cstddef>
@@ -19,6 +18,9 @@
 #endif
 
 namespace kubato {
+
+static_assert(std::endian::native == std::endian::little,
+              "a word loaded from a text holds its first byte lowest");
 
 // The high bit of every byte: the mask that marks all eight.
 inline constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
