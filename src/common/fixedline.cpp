@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/wordscan.h"
-
 namespace kubato {
 
 FixedLine::FixedLine(std::string_view line)
@@ -17,17 +15,6 @@ FixedLine::FixedLine(std::string_view line)
     }
     mColumns.fill(' ');
     std::copy_n(line.data(), line.size(), mColumns.data());
-}
-
-bool FixedLine::blank(int from, int to) const
-{
-    // The checks ask this several times a line; a field of up to eight columns is one word.
-    const auto width = static_cast<std::size_t>(to - from + 1);
-    if (std::uint64_t bytes = 0; width <= 8 && word(from, bytes)) {
-        return onlyBlanks(bytes, width);
-    }
-    const std::string_view range = columns(from, to);
-    return std::all_of(range.begin(), range.end(), [](char c) { return c == ' '; });
 }
 
 } // namespace kubato

@@ -3,6 +3,7 @@
 // One line of a REB text read through the blank-filled buffer of LineWidth columns, as every
 // check and reader takes its columns.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -26,8 +27,18 @@ public:
     {
         return {mColumns.data() + from - 1, static_cast<std::size_t>(to - from + 1)};
     }
-    // True when every column of the range holds the blank (the space character).
-    bool blank(int from, int to) const;
+    // True when every column of the range holds the blank (the space character). The checks
+    // ask this several times a line, mostly of fields of up to eight columns, which are one
+    // word; defined here, so that each check folds its columns into the test.
+    bool blank(int from, int to) const
+    {
+        const auto width = static_cast<std::size_t>(to - from + 1);
+        if (std::uint64_t bytes = 0; width <= 8 && word(from, bytes)) {
+            return onlyBlanks(bytes, width);
+        }
+        const std::string_view range = columns(from, to);
+        return std::all_of(range.begin(), range.end(), [](char c) { return c == ' '; });
+    }
     // The eight columns from column from on as one word, the first in the lowest byte; false
     // when they reach beyond column 80. Defined here, so that the field readers inline it.
     bool word(int from, std::uint64_t &word) const
