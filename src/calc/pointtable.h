@@ -25,7 +25,8 @@ using TPointTable = std::vector<TPoint>;
 // number. The check of an accepted text thus leaves the table the run needs.
 class PointTableBuilder final : public CoordinateReceiver {
 public:
-    void expect(std::size_t usual, std::size_t most) override;
+    // Makes room, once, for the points the text of this type can give.
+    PointTableBuilder(std::string_view text, CoordinateType type);
     void point(const PointNumber &number, double y, double x, double z) override;
     TPointTable take() { return std::move(mTable); }
 
@@ -33,8 +34,9 @@ private:
     TPointTable mTable;
 };
 
-// Fills the point table from a coordinate text as its check reads it. The table has exactly
-// as many entries as the text yields, whatever count a check reported for it.
+// Fills the point table from a coordinate text as its check reads it, the messages left
+// aside. The table has exactly as many entries as the text yields, whatever count a check
+// reported for it.
 TPointTable fillPointTable(std::string_view text, CoordinateType type);
 
 } // namespace kubato

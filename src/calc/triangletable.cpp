@@ -1,15 +1,19 @@
 #include "calc/triangletable.h"
 
+#include "calc/linebounds.h"
 #include "common/largememory.h"
 
 namespace kubato {
 
-void TriangleTableBuilder::expect(std::size_t usual, std::size_t most)
+TriangleTableBuilder::TriangleTableBuilder(std::string_view text)
 {
     // Made once for the most the text can give: grown step by step, a table of millions of
     // triangles would be copied again and again and would need half as much memory again
-    // while it moves. The usual count is mapped at once, the rest only as it is filled.
-    reserveLarge(mFill.table, usual, most);
+    // while it moves. The usual count is mapped at once, the rest only as it is filled. A
+    // line gives one triangle, a quadrilateral two; a line that passes reaches column 44. A
+    // faulty text may give more.
+    const LineBounds lines = lineBounds(text, 44);
+    reserveLarge(mFill.table, lines.usual, 2 * lines.most);
 }
 
 void TriangleTableBuilder::line(const MeshLine &line)
@@ -36,7 +40,7 @@ void TriangleTableBuilder::line(const MeshLine &line)
 
 TriangleTableFill fillTriangleTable(std::string_view text)
 {
-    TriangleTableBuilder builder;
+    TriangleTableBuilder builder(text);
     checkTriangles(text, &builder);
     return builder.take();
 }

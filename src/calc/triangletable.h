@@ -40,7 +40,8 @@ struct TriangleTableFill {
 // accepted text leaves the table the run needs.
 class TriangleTableBuilder final : public MeshReceiver {
 public:
-    void expect(std::size_t usual, std::size_t most) override;
+    // Makes room, once, for the triangles the text can give.
+    explicit TriangleTableBuilder(std::string_view text);
     void line(const MeshLine &line) override;
     TriangleTableFill take() { return std::move(mFill); }
 
@@ -50,8 +51,9 @@ private:
     std::int32_t mCurrentKZ = 0;
 };
 
-// Fills the triangle table from a triangle text as its check reads it. The table has exactly
-// as many entries as the text yields, whatever count a check reported for it.
+// Fills the triangle table from a triangle text as its check reads it, the messages left
+// aside. The table has exactly as many entries as the text yields, whatever count a check
+// reported for it.
 TriangleTableFill fillTriangleTable(std::string_view text);
 
 } // namespace kubato

@@ -1,9 +1,6 @@
 #include "common/cp1252.h"
 
-#include <cstdint>
-#include <cstring>
-
-#include "common/largememory.h"
+#include "common/wordscan.h"
 
 namespace kubato {
 
@@ -114,13 +111,9 @@ bool isUtf8BeyondAscii(std::string_view text)
     while (i < text.size()) {
         // Whole words of ASCII are passed at once: a loaded text is mostly ASCII, and may
         // be a hundred megabytes long.
-        if (i + 8 <= text.size()) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, text.data() + i, 8);
-            if ((word & 0x8080808080808080ULL) == 0) {
-                i += 8;
-                continue;
-            }
+        if (i + 8 <= text.size() && asciiOnly(loadWord(text.data() + i))) {
+            i += 8;
+            continue;
         }
         if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;

@@ -1,91 +1,20 @@
 #pragma once
 
-// Hashing for the look-ups that large jobs make by point number: a hash of a byte text, a mix
-// for keys made of several parts, and an index that answers "which is the first entry with
-// this text" in constant time on average. The index keeps no copy of the texts: it asks the
-// caller's table for them, so it costs eight bytes per slot and nothing per text.
+// An index that answers "which is the first entry of a table with this text" in constant time
+// on average, for the look-ups that large jobs make by point number. The index keeps no copy
+// of the texts: it asks the caller's table for them, so it costs eight bytes per slot and
+// nothing per text.
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
-#include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "common/largememory.h"
-#include "common/pointnumber.h"
+#include "common/texthash.h"
 
 namespace kubato {
-
-// Spreads the bits of a 64-bit value over all others (the finaliser of MurmurHash3).
-inline std::uint64_t mixBits(std::uint64_t h)
-{
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ULL;
-    h ^= h >> 33;
-    return h;
-}
-
-// Combines a running hash with the next part of a key.
-inline std::uint64_t combineHash(std::uint64_t h, std::uint64_t part)
-{
-    return mixBits(h ^ (part + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)));
-}
-
-// Folds the bytes of a text into 64 bits, without mixing them: equal texts fold alike, and
-// texts of up to 8 bytes and equal length fold apart. Point numbers have at most 8 bytes, so
-// this is two loads; hashText mixes the result, and keys of several texts fold each of them
-// and mix once.
-inline std::uint64_t foldText(std::string_view text)
-{
-    const auto load32 = [&](std::size_t at) {
-        std::uint32_t word = 0;
-        std::memcpy(&word, text.data() + at, 4);
-        return std::uint64_t{word};
-    };
-    const auto byte = [&](std::size_t at) {
-        return std::uint64_t{static_cast<unsigned char>(text[at])};
-    };
-    const std::size_t n = text.size();
-    std::uint64_t h = n * 0x9e3779b97f4a7c15ULL;
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        h = (h ^ (load32(i) | load32(i + 4) << 32)) * 0xff51afd7ed558ccdULL;
-    }
-    // The rest of up to 7 bytes without a call to copy a variable length: two loads that
-    // overlap, or three single bytes, together hold every byte of the rest.
-    const std::size_t rest = n - i;
-    if (rest >= 4) {
-        h ^= load32(i) | load32(n - 4) << 32;
-    } else if (rest > 0) {
-        h ^= byte(i) | byte(i + rest / 2) << 8 | byte(n - 1) << 16;
-    }
-    return h;
-}
-
-inline std::uint64_t hashText(std::string_view text)
-{
-    return mixBits(foldText(text));
-}
-
-// Folds a point number, its places as one word and its size, without mixing: two loads.
-inline std::uint64_t foldNumber(const PointNumber &number)
-{
-    return number.word() * 0x9e3779b97f4a7c15ULL + number.size();
-}
-
-// The hash of a key of an index: a text or a point number.
-inline std::uint64_t hashKey(std::string_view text)
-{
-    return hashText(text);
-}
-inline std::uint64_t hashKey(const PointNumber &number)
-{
-    return mixBits(foldNumber(number));
-}
 
 // Open addressing with linear probing over a power-of-two number of slots, at most half full.
 // A slot holds the entry's index plus one (0 is empty) and the upper half of its hash, so

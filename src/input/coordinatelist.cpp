@@ -3,7 +3,10 @@
 #include <array>
 #include <cmath>
 
+#include "common/columnline.h"
 #include "common/cp1252.h"
+#include "common/fields.h"
+#include "common/fixedline.h"
 #include "common/format.h"
 #include "common/lines.h"
 #include "common/numbers.h"
@@ -281,12 +284,6 @@ CoordinateCheck checkCoordinates(std::string_view text, CoordinateType type,
                        da30 ? " Koordinaten in Datei DA30 nicht korrekt!"
                             : " Koordinaten in Datei DA45 nicht korrekt!",
                        " ----------------------------------------");
-    if (receiver != nullptr) {
-        // A DA30 line gives one point and reaches column 74 when it passes; a DA45 line gives
-        // one or two and reaches column 37.
-        const LineBounds lines = lineBounds(text, da30 ? 74 : 37);
-        receiver->expect(lines.usual, da30 ? lines.most : 2 * lines.most);
-    }
     LineSplitter splitter(text);
     std::string_view raw;
     long lineNumber = 0;

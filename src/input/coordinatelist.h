@@ -8,7 +8,6 @@
 //       43-49 number, 51-60 y, 61-70 x, 71-80 z of the optional second point.
 // Values are whole millimetres.
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,10 +41,6 @@ std::string positionFromPath(std::string_view lowerCasePath);
 class CoordinateReceiver {
 public:
     virtual ~CoordinateReceiver() = default;
-    // Called once before the first point with how many points the text gives as REB files
-    // are usually written and at most when it passes the check, told from its size
-    // (lineBounds); a faulty text may give more.
-    virtual void expect(std::size_t usual, std::size_t most) = 0;
     virtual void point(const PointNumber &number, double y, double x, double z) = 0;
 };
 

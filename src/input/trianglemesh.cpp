@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "common/columnline.h"
 #include "common/cp1252.h"
+#include "common/fields.h"
+#include "common/fixedline.h"
 #include "common/format.h"
 #include "common/lines.h"
 #include "common/numbers.h"
@@ -123,11 +126,6 @@ TriangleCheck checkTriangles(std::string_view text, MeshReceiver *receiver)
     check.hasLines = true;
     FaultReport report(check.messages, " Dreiecksdaten in Datei DA58 nicht korrekt!",
                        " ------------------------------------------");
-    if (receiver != nullptr) {
-        // A line gives one triangle, a quadrilateral two; a line that passes reaches column 44.
-        const LineBounds lines = lineBounds(text, 44);
-        receiver->expect(lines.usual, 2 * lines.most);
-    }
     LineSplitter splitter(text);
     std::string_view raw;
     long lineNumber = 0;

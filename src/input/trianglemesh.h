@@ -5,7 +5,6 @@
 // point numbers 1 to 3, 54-60 the optional point 4 (a quadrilateral, two triangles).
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,10 +44,6 @@ struct MeshLine {
 class MeshReceiver {
 public:
     virtual ~MeshReceiver() = default;
-    // Called once before the first line with how many triangles the text gives as REB files
-    // are usually written and at most when it passes the check, told from its size
-    // (lineBounds); a faulty text may give more.
-    virtual void expect(std::size_t usual, std::size_t most) = 0;
     virtual void line(const MeshLine &line) = 0;
 };
 

@@ -9,7 +9,7 @@ namespace kubato {
 
 CoordinateReading readCoordinateText(std::string_view text, CoordinateType type)
 {
-    PointTableBuilder points;
+    PointTableBuilder points(text, type);
     CoordinateReading reading;
     reading.check = checkCoordinates(text, type, &points);
     reading.table = points.take();
@@ -18,7 +18,7 @@ CoordinateReading readCoordinateText(std::string_view text, CoordinateType type)
 
 TriangleReading readTriangleText(std::string_view text)
 {
-    TriangleTableBuilder triangles;
+    TriangleTableBuilder triangles(text);
     TriangleReading reading;
     reading.check = checkTriangles(text, &triangles);
     reading.table = triangles.take();

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/columnline.h"
 #include "common/cp1252.h"
-#include "common/lines.h"
 #include "input/coordinatelist.h"
 #include "support/testfiles.h"
 
@@ -48,9 +48,31 @@ std::string with(std::string line, int from, int to, const std::string &text)
     return line;
 }
 
+// Keeps the numbers of the points a check gives, as the run's point table does.
+class PointRecorder final : public CoordinateReceiver {
+public:
+    void point(const PointNumber &number, double, double, double) override
+    {
+        numbers.push_back(number.str());
+    }
+    std::vector<std::string> numbers;
+};
+
+// Checks a text as the program does, with a receiver for its points, and holds to what the run
+// relies on: a text that passes gives exactly PointCount points.
+CoordinateCheck checked(std::string_view text, CoordinateType type)
+{
+    PointRecorder recorder;
+    CoordinateCheck check = checkCoordinates(text, type, &recorder);
+    if (check.messages.empty()) {
+        EXPECT_EQ(static_cast<long>(recorder.numbers.size()), check.pointCount);
+    }
+    return check;
+}
+
 std::string firstFault(CoordinateType type, const std::string &line)
 {
-    const CoordinateCheck check = checkCoordinates(line + "\r\n", type);
+    const CoordinateCheck check = checked(line + "\r\n", type);
     return check.messages.empty() ? std::string() : std::string(check.messages.line(3));
 }
 
@@ -120,7 +142,7 @@ TEST(CoordinateCheck, SampleDataPasses)
          {Case{"bsp.d30", CoordinateType::DA30, 17}, Case{"bsp.d45", CoordinateType::DA45, 18}}) {
         SCOPED_TRACE(c.file);
         const std::string text = coordinateTextFromFile(test::readAll(test::examplePath(c.file)));
-        const CoordinateCheck check = checkCoordinates(text, c.type);
+        const CoordinateCheck check = checked(text, c.type);
         EXPECT_TRUE(check.messages.empty()) << check.messages.text();
         EXPECT_EQ(check.pointCount, c.count);
         EXPECT_EQ(kobhPrefill(check.lowestHeight), "3.000");
@@ -187,7 +209,7 @@ TEST(CoordinateCheck, Da45RulesIncludingAPartlyGivenSecondPoint)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(firstFault(CoordinateType::DA45, c.line),
                   c.message ? faultLine(1, c.message) : std::string());
-        EXPECT_EQ(checkCoordinates(c.line, CoordinateType::DA45).pointCount, c.count);
+        EXPECT_EQ(checked(c.line, CoordinateType::DA45).pointCount, c.count);
     }
 }
 
@@ -195,7 +217,7 @@ TEST(CoordinateCheck, MessageListNamesEveryFaultyLine)
 {
     const std::string text = test::terminated(
         {line30(), with(line30(), 3, 4, ""), line30().substr(0, 60), line30(), "30"});
-    const CoordinateCheck check = checkCoordinates(text, CoordinateType::DA30);
+    const CoordinateCheck check = checked(text, CoordinateType::DA30);
     EXPECT_EQ(check.messages.lines(), std::vector<std::string>({
                                           " Koordinaten in Datei DA30 nicht korrekt!",
                                           " ----------------------------------------",
@@ -210,8 +232,7 @@ TEST(CoordinateCheck, MessageListNamesEveryFaultyLine)
 TEST(CoordinateCheck, WrongDataTypeFailsEveryLine)
 {
     const std::string text = test::readAll(test::examplePath("bsp.d45"));
-    const CoordinateCheck check =
-        checkCoordinates(coordinateTextFromFile(text), CoordinateType::DA30);
+    const CoordinateCheck check = checked(coordinateTextFromFile(text), CoordinateType::DA30);
     EXPECT_EQ(check.messages.text() + "\r\n",
               test::readAll(test::dataPath("check_da45_as_da30.txt")));
     EXPECT_EQ(check.pointCount, 9);
@@ -220,7 +241,7 @@ TEST(CoordinateCheck, WrongDataTypeFailsEveryLine)
 TEST(CoordinateCheck, NoTextIsReportedForBothTypes)
 {
     for (const auto type : {CoordinateType::DA30, CoordinateType::DA45}) {
-        const CoordinateCheck check = checkCoordinates("", type);
+        const CoordinateCheck check = checked("", type);
         EXPECT_EQ(check.messages.lines(),
                   std::vector<std::string>({"", std::string("   Keine Datei geöffnet"_cp), ""}));
         EXPECT_EQ(check.pointCount, 0);
@@ -264,7 +285,7 @@ TEST(CoordinateCheck, LowestHeightInWholeMetres)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const CoordinateCheck check = checkCoordinates(test::terminated(c.lines), c.type);
+        const CoordinateCheck check = checked(test::terminated(c.lines), c.type);
         EXPECT_EQ(kobhPrefill(check.lowestHeight), c.kobh);
     }
 }

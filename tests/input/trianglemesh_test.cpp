@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/columnline.h"
 #include "common/cp1252.h"
-#include "common/lines.h"
 #include "input/trianglemesh.h"
 #include "support/testfiles.h"
 
@@ -30,6 +30,23 @@ std::string with(std::string line, int from, int to, const std::string &text)
     field.resize(static_cast<std::size_t>(to - from + 1), ' ');
     line.replace(static_cast<std::size_t>(from - 1), field.size(), field);
     return line;
+}
+
+// Counts the triangles of the lines a check gives, as the run's triangle table takes them.
+class TriangleRecorder final : public MeshReceiver {
+public:
+    void line(const MeshLine &line) override { triangles += line.quadrilateral ? 2 : 1; }
+    long triangles = 0;
+};
+
+// Checks a text as the program does, with a receiver for its lines, and holds to what the run
+// relies on: the lines give as many triangles as TriangleCount says, for a faulty text too.
+TriangleCheck checked(std::string_view text)
+{
+    TriangleRecorder recorder;
+    TriangleCheck check = checkTriangles(text, &recorder);
+    EXPECT_EQ(recorder.triangles, check.triangleCount);
+    return check;
 }
 
 TEST(TriangleExampleBlock, HasItsLinesOf80Columns)
@@ -60,7 +77,7 @@ TEST(TriangleExampleBlock, HasItsLinesOf80Columns)
 TEST(TriangleCheck, SampleDataPasses)
 {
     const TriangleCheck check =
-        checkTriangles(triangleTextFromFile(test::readAll(test::examplePath("bsp.d58"))));
+        checked(triangleTextFromFile(test::readAll(test::examplePath("bsp.d58"))));
     EXPECT_TRUE(check.messages.empty()) << check.messages.text();
     EXPECT_EQ(check.triangleCount, 29);
     EXPECT_EQ(check.kzo, "23");
@@ -93,7 +110,7 @@ TEST(TriangleCheck, RulesReportTheFirstBrokenRuleOnly)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const TriangleCheck check = checkTriangles(c.line + "\r\n");
+        const TriangleCheck check = checked(c.line + "\r\n");
         if (c.message) {
             ASSERT_EQ(check.messages.count(), 4u);
             EXPECT_EQ(check.messages.line(3), std::string(" Zeile=    1 : ") + c.message + " ");
@@ -109,7 +126,7 @@ TEST(TriangleCheck, MessageListCountAndPrefillsOfAFaultyText)
     const std::string text =
         test::terminated({line58("23"), "", line58("25", "77"), with(line58("25"), 44, 50, "")}) +
         "\r\n";
-    const TriangleCheck check = checkTriangles(text);
+    const TriangleCheck check = checked(text);
     EXPECT_EQ(check.messages.lines(), std::vector<std::string>({
                                           " Dreiecksdaten in Datei DA58 nicht korrekt!",
                                           " ------------------------------------------",
@@ -146,7 +163,7 @@ TEST(TriangleCheck, HorizonPrefills)
         for (const auto &kz : c.kz) {
             lines.push_back(line58(kz.c_str()));
         }
-        const TriangleCheck check = checkTriangles(test::terminated(lines));
+        const TriangleCheck check = checked(test::terminated(lines));
         EXPECT_EQ(check.kzo, c.kzo);
         EXPECT_EQ(check.zdzo, c.zdzo);
         EXPECT_EQ(check.kzu, c.kzu);
@@ -156,7 +173,7 @@ TEST(TriangleCheck, HorizonPrefills)
 
 TEST(TriangleCheck, NoText)
 {
-    const TriangleCheck check = checkTriangles("");
+    const TriangleCheck check = checked("");
     EXPECT_FALSE(check.hasLines);
     EXPECT_EQ(check.messages.lines(),
               std::vector<std::string>({"", std::string("   Keine Datei geöffnet"_cp), ""}));
