@@ -73,6 +73,15 @@ int openFailed(std::ostream &err, const OpenOutcome &opened)
     return 2;
 }
 
+// A file converted from another character set is told, since the columns the check names are
+// those of the converted text.
+void printNotice(std::ostream &err, const OpenOutcome &opened)
+{
+    if (!opened.notice.empty()) {
+        err << "kubato-cli: Hinweis: " << cp1252ToUtf8(opened.notice) << '\n';
+    }
+}
+
 // Prints the message list of a failed check and the empty line before the values.
 void printMessages(std::ostream &out, const Workbench &bench)
 {
@@ -90,6 +99,7 @@ int checkCoords(const std::string &file, bool da45, std::ostream &out, std::ostr
     if (!opened.ok) {
         return openFailed(err, opened);
     }
+    printNotice(err, opened);
     const CheckOutcome outcome = bench.checkCoordinates();
     if (!outcome.accepted) {
         printMessages(out, bench);
@@ -109,6 +119,7 @@ int checkTriangles(const std::string &file, std::ostream &out, std::ostream &err
     if (!opened.ok) {
         return openFailed(err, opened);
     }
+    printNotice(err, opened);
     const CheckOutcome outcome = bench.checkTriangles();
     if (!outcome.accepted) {
         printMessages(out, bench);
@@ -343,6 +354,8 @@ int runJob(const std::vector<std::string> &args, std::ostream &out, std::ostream
     if (!triangles.opened.ok) {
         return openFailed(err, triangles.opened);
     }
+    printNotice(err, coordinates.opened);
+    printNotice(err, triangles.opened);
     // Both files are checked, so that one call reports the faults of both.
     Workbench bench;
     bool accepted = bench.takeCoordinateFile(std::move(coordinates)).accepted;

@@ -16,7 +16,7 @@ using namespace kubato;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    const std::string text = coordinateTextFromFile(std::string(bytes));
+    const std::string text = coordinateTextFromFile(std::string(bytes)).text;
     const std::size_t lines = splitLines(text).size();
 
     const CoordinateCheck da30 = checkCoordinates(text, CoordinateType::DA30);

@@ -17,9 +17,10 @@ using namespace kubato;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    const std::string text = triangleTextFromFile(std::string(bytes));
+    const std::string text = triangleTextFromFile(std::string(bytes)).text;
     const long lines = static_cast<long>(splitLines(text).size());
-    if (lines != static_cast<long>(splitLines(loadedTextToCp1252(std::string(bytes))).size())) {
+    if (lines !=
+        static_cast<long>(splitLines(loadedTextToCp1252(std::string(bytes)).text).size())) {
         std::abort();
     }
     const TriangleCheck check = checkTriangles(text);
@@ -29,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (check.hasLines && (check.triangleCount < lines || check.triangleCount > 2 * lines)) {
         std::abort();
     }
-    if (check.hasLines && (check.kzo.size() != 2 || check.zdzo != "0")) {
+    if (check.hasLines &&
+        (check.kzo.size() > 2 || check.kzo.find(' ') != std::string::npos || check.zdzo != "0")) {
         std::abort();
     }
 

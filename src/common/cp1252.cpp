@@ -1,5 +1,8 @@
 #include "common/cp1252.h"
 
+#include <unordered_map>
+
+#include "common/lines.h"
 #include "common/wordscan.h"
 
 namespace kubato {
@@ -151,21 +154,62 @@ std::string utf16ToCp1252(std::string_view bytes, bool littleEndian)
     return out;
 }
 
+// Decides for a valid UTF-8 text without a byte-order mark whether it is UTF-8 or Windows-1252
+// whose high bytes happen to form UTF-8. A REB line has its columns; read in the wrong set,
+// every line with a character beyond ASCII is longer or shorter than the others. Among those
+// lines, the reading under which more of them have the text's usual length wins: the most
+// common length of its ASCII-only lines (the longer one of equally common ones), 80 where
+// every line has such a character. On a tie the text stays Windows-1252.
+bool linesFitAsUtf8(std::string_view text)
+{
+    std::unordered_map<std::size_t, std::size_t> asciiLengths, byteLengths, utf8Lengths;
+    LineSplitter lines(text);
+    std::string_view line;
+    while (lines.next(line)) {
+        std::size_t high = 0;
+        std::size_t following = 0; // the bytes that continue a UTF-8 character
+        for (const char c : line) {
+            const auto b = static_cast<unsigned char>(c);
+            high += b >= 0x80 ? 1 : 0;
+            following += (b & 0xC0) == 0x80 ? 1 : 0;
+        }
+        if (high == 0) {
+            ++asciiLengths[line.size()];
+        } else {
+            ++byteLengths[line.size()];
+            ++utf8Lengths[line.size() - following];
+        }
+    }
+    std::size_t usual = LineWidth;
+    std::size_t usualCount = 0;
+    for (const auto &[length, count] : asciiLengths) {
+        if (count > usualCount || (count == usualCount && length > usual)) {
+            usual = length;
+            usualCount = count;
+        }
+    }
+    return utf8Lengths[usual] > byteLengths[usual];
+}
+
 } // namespace
 
-std::string loadedTextToCp1252(std::string bytes)
+LoadedText loadedTextToCp1252(std::string bytes)
 {
     const std::string_view view = bytes;
     if (view.substr(0, 2) == "\xFF\xFE" || view.substr(0, 2) == "\xFE\xFF") {
-        return utf16ToCp1252(view.substr(2), view[0] == '\xFF');
+        return {utf16ToCp1252(view.substr(2), view[0] == '\xFF'), FileEncoding::Utf16};
     }
     if (view.substr(0, 3) == "\xEF\xBB\xBF") {
         bytes.erase(0, 3);
+        if (isUtf8BeyondAscii(bytes)) {
+            return {utf8ToCp1252(bytes), FileEncoding::Utf8};
+        }
+        return {std::move(bytes), FileEncoding::Utf8};
     }
-    if (isUtf8BeyondAscii(bytes)) {
-        return utf8ToCp1252(bytes);
+    if (isUtf8BeyondAscii(bytes) && linesFitAsUtf8(bytes)) {
+        return {utf8ToCp1252(bytes), FileEncoding::Utf8};
     }
-    return bytes;
+    return {std::move(bytes), FileEncoding::Windows1252};
 }
 
 std::string lowerAsciiLetters(std::string_view text)

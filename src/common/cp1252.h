@@ -87,12 +87,23 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // an 8-bit code page keeps its letters).
 std::string utf8ToCp1252(std::string_view utf8);
 
+// The character set a loaded file was read in.
+enum class FileEncoding { Windows1252, Utf8, Utf16 };
+
+struct LoadedText {
+    std::string text; // Windows-1252
+    // Windows1252 when the bytes were taken as they stand.
+    FileEncoding convertedFrom = FileEncoding::Windows1252;
+};
+
 // The text of a loaded file as Windows-1252. REB files are Windows-1252, but files saved by
-// today's editors often are not: a UTF-8 byte-order mark is dropped, a UTF-8 text with
-// characters beyond ASCII is converted (so "ä" takes one column, not two), and a UTF-16 text
-// with its byte-order mark is converted too. Anything else is taken as Windows-1252 as it
-// stands. Such a text, the usual case, is handed back without a copy.
-std::string loadedTextToCp1252(std::string bytes);
+// today's editors often are not: a text with a UTF-8 byte-order mark is read as UTF-8 (the
+// mark dropped), and a UTF-16 text with its byte-order mark is converted too. A text without
+// a mark whose bytes beyond ASCII are valid UTF-8 may still be Windows-1252 ("Ã¤" is C3 A4, as
+// "ä" is in UTF-8): it is read as UTF-8 (so "ä" takes one column, not two) only where its lines
+// then fit the file's usual line length better than as bytes. Anything else is taken as
+// Windows-1252 as it stands. Such a text, the usual case, is handed back without a copy.
+LoadedText loadedTextToCp1252(std::string bytes);
 
 // Lower-cases the letters A to Z and nothing else, as file paths are shown.
 std::string lowerAsciiLetters(std::string_view text);

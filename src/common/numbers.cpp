@@ -61,27 +61,10 @@ std::int32_t toInteger(std::string_view text)
     return static_cast<std::int32_t>(value < limit ? value : limit - 1);
 }
 
-double toDecimal(std::string_view text)
+namespace {
+
+double generalDecimal(std::string_view text)
 {
-    // Nearly every value field holds whole millimetres right-aligned: blanks, perhaps a minus
-    // sign, and digits up to the field's end. They are read in one pass, as the general reading
-    // below reads them too.
-    {
-        std::size_t i = 0;
-        while (i < text.size() && text[i] == ' ') {
-            ++i;
-        }
-        const bool negative = i < text.size() && text[i] == '-';
-        const std::size_t from = negative ? i + 1 : i;
-        std::int64_t whole = 0;
-        for (i = from; i < text.size() && isDigit(text[i]) && i - from < 15; ++i) {
-            whole = whole * 10 + (text[i] - '0');
-        }
-        if (i == text.size() && i > from) {
-            const double magnitude = static_cast<double>(whole);
-            return negative ? -magnitude : magnitude;
-        }
-    }
     const std::size_t start = skipSpace(text);
     std::size_t i = start;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -129,6 +112,72 @@ double toDecimal(std::string_view text)
     }
     const std::string number(text.substr(start, end - start));
     return strtod_l(number.c_str(), nullptr, cLocale());
+}
+
+// Blanks, an optional sign, digits with at most one decimal point (at least one digit), and
+// blanks; or blanks alone.
+bool plainNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') {
+        ++i;
+    }
+    if (i == text.size()) {
+        return true;
+    }
+    if (text[i] == '+' || text[i] == '-') {
+        ++i;
+    }
+    std::size_t end = skipDigits(text, i);
+    bool digits = end > i;
+    if (end < text.size() && text[end] == '.') {
+        const std::size_t fracEnd = skipDigits(text, end + 1);
+        digits = digits || fracEnd > end + 1;
+        end = fracEnd;
+    }
+    if (!digits) {
+        return false;
+    }
+    while (end < text.size() && text[end] == ' ') {
+        ++end;
+    }
+    return end == text.size();
+}
+
+// Every field but whole millimetres. Kept out of valueField, so that the common field is read
+// without setting up what the general reading needs.
+[[gnu::noinline]] ValueField otherValueField(std::string_view text)
+{
+    return {generalDecimal(text), plainNumber(text)};
+}
+
+} // namespace
+
+double toDecimal(std::string_view text)
+{
+    return valueField(text).value;
+}
+
+ValueField valueField(std::string_view text)
+{
+    // Nearly every value field holds whole millimetres right-aligned: blanks, perhaps a minus
+    // sign, and digits up to the field's end. Such a field is a number and is read in one pass,
+    // as the general reading reads it too.
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') {
+        ++i;
+    }
+    const bool negative = i < text.size() && text[i] == '-';
+    const std::size_t from = negative ? i + 1 : i;
+    std::int64_t whole = 0;
+    for (i = from; i < text.size() && isDigit(text[i]) && i - from < 15; ++i) {
+        whole = whole * 10 + (text[i] - '0');
+    }
+    if (i == text.size() && i > from) {
+        const double magnitude = static_cast<double>(whole);
+        return {negative ? -magnitude : magnitude, true};
+    }
+    return otherValueField(text);
 }
 
 } // namespace kubato

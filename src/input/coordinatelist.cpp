@@ -1,6 +1,7 @@
 #include "input/coordinatelist.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "common/columnline.h"
@@ -108,22 +109,30 @@ void takeHeight(double &lowest, double metres)
 }
 
 // The three value fields of a point (y, x, z from column from on), each read once for the
-// check of its size, the lowest height and the receiver.
+// check of its size and form, the lowest height and the receiver.
 struct PointValues {
     std::array<double, 3> millimetres{};
+    // Bit i is set when field i holds more than a number.
+    unsigned notNumbers = 0;
 
     double metres(std::size_t i) const { return millimetres[i] * 0.001; }
 };
 
 PointValues readValues(const FixedLine &line, int from)
 {
-    return {{toDecimal(line.columns(from, from + 9)), toDecimal(line.columns(from + 10, from + 19)),
-             toDecimal(line.columns(from + 20, from + 29))}};
+    const ValueField y = valueField(line.columns(from, from + 9));
+    const ValueField x = valueField(line.columns(from + 10, from + 19));
+    const ValueField z = valueField(line.columns(from + 20, from + 29));
+    return {{y.value, x.value, z.value},
+            (y.number ? 0u : 1u) | (x.number ? 0u : 2u) | (z.number ? 0u : 4u)};
 }
 
 // A value field holds whole millimetres in ten columns. Only an exponent reaches beyond what
 // ten digits can write, and such a value (or one beyond the range of a double) would turn every
 // area, volume and sum it touches into a meaningless figure, so the line is refused instead.
+// So is a field that holds more than a number ("2x200", "12a", "1e5"), which would be read as
+// another value; that rule comes after all others of the line, so that a line refused by them
+// keeps its message.
 using ValueFieldMessages = std::array<const char *, 3>;
 
 constexpr ValueFieldMessages kFirstPointFields = {
@@ -139,6 +148,14 @@ const char *valueBeyondField(const PointValues &values, const ValueFieldMessages
         }
     }
     return nullptr;
+}
+
+const char *valueNotANumber(const PointValues &values, const ValueFieldMessages &messages)
+{
+    if (values.notNumbers == 0) {
+        return nullptr;
+    }
+    return messages[static_cast<std::size_t>(std::countr_zero(values.notNumbers))];
 }
 
 const char *da30Fault(const FixedLine &line, const PointValues &values)
@@ -161,7 +178,10 @@ const char *da30Fault(const FixedLine &line, const PointValues &values)
     if (line.blank(74, 80)) {
         return "Fehler in Spalte  74 - 80";
     }
-    return valueBeyondField(values, kLastPointFields);
+    if (const char *fault = valueBeyondField(values, kLastPointFields)) {
+        return fault;
+    }
+    return valueNotANumber(values, kLastPointFields);
 }
 
 // The fields of a DA45 line: the second point's values are read where it has a number or a
@@ -201,7 +221,15 @@ const char *da45Fault(const FixedLine &line, const Da45Line &read)
     if (const char *fault = valueBeyondField(read.first, kFirstPointFields)) {
         return fault;
     }
-    return read.hasNumber ? valueBeyondField(read.second, kLastPointFields) : nullptr;
+    if (read.hasNumber) {
+        if (const char *fault = valueBeyondField(read.second, kLastPointFields)) {
+            return fault;
+        }
+    }
+    if (const char *fault = valueNotANumber(read.first, kFirstPointFields)) {
+        return fault;
+    }
+    return read.hasNumber ? valueNotANumber(read.second, kLastPointFields) : nullptr;
 }
 
 void givePoint(CoordinateReceiver *receiver, const FixedLine &line, int numberFrom, int numberTo,
@@ -241,9 +269,11 @@ std::vector<std::string> coordinateExampleBlock(CoordinateType type)
     return block;
 }
 
-std::string coordinateTextFromFile(std::string bytes)
+LoadedText coordinateTextFromFile(std::string bytes)
 {
-    std::string text = terminatedText(loadedTextToCp1252(std::move(bytes)));
+    LoadedText loaded = loadedTextToCp1252(std::move(bytes));
+    std::string &text = loaded.text;
+    text = terminatedText(std::move(text));
     // Every line of the text now ends with CR LF and holds neither CR nor LF, so the short
     // lines at its end are found walking back from break to break.
     std::size_t end = text.size();
@@ -260,7 +290,7 @@ std::string coordinateTextFromFile(std::string bytes)
         end = start;
     }
     text.resize(end);
-    return text;
+    return loaded;
 }
 
 std::string positionFromPath(std::string_view lowerCasePath)

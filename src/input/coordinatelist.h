@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/cp1252.h"
 #include "common/pointnumber.h"
 #include "common/textlist.h"
 
@@ -27,8 +28,9 @@ std::vector<std::string> coordinateExampleBlock(CoordinateType type);
 // each ended by CR LF. Trailing lines shorter than 80 characters are dropped (an empty last
 // line, a short closing line); a last line that begins with "45" and reaches column 40 stays,
 // since it holds one whole DA45 point written without the blanks of an absent second point.
-// A file already in that form is taken without a copy.
-std::string coordinateTextFromFile(std::string bytes);
+// A file already in that form is taken without a copy. The character set the file was read in
+// comes with the text.
+LoadedText coordinateTextFromFile(std::string bytes);
 
 // The position name prefilled from a coordinate file: at most 6 characters of the file name
 // (after the last path separator), stopping before the first ".".

@@ -62,6 +62,19 @@ const char *da58Fault(const FixedLine &line)
     return nullptr;
 }
 
+// The KZ columns as a prefill of the dialog: without blanks, since a one-digit KZ is written
+// right-aligned (" 1") and the dialog takes a field as it stands, where a blank is no digit.
+std::string kzPrefill(std::string_view columns)
+{
+    std::string kz;
+    for (const char c : columns) {
+        if (c != ' ') {
+            kz += c;
+        }
+    }
+    return kz;
+}
+
 } // namespace
 
 std::vector<std::string> triangleExampleBlock()
@@ -111,9 +124,11 @@ std::vector<std::string> triangleExampleBlock()
     return block;
 }
 
-std::string triangleTextFromFile(std::string bytes)
+LoadedText triangleTextFromFile(std::string bytes)
 {
-    return terminatedText(loadedTextToCp1252(std::move(bytes)));
+    LoadedText loaded = loadedTextToCp1252(std::move(bytes));
+    loaded.text = terminatedText(std::move(loaded.text));
+    return loaded;
 }
 
 TriangleCheck checkTriangles(std::string_view text, MeshReceiver *receiver)
@@ -157,7 +172,7 @@ TriangleCheck checkTriangles(std::string_view text, MeshReceiver *receiver)
         }
         if (lineNumber == 1) {
             firstKz = kz;
-            check.kzo = std::string(line.columns(8, 9));
+            check.kzo = kzPrefill(line.columns(8, 9));
             check.zdzo = "0";
         } else if (kz != firstKz) {
             // The last such line gives the prefill; its columns are kept until the end.
@@ -167,7 +182,7 @@ TriangleCheck checkTriangles(std::string_view text, MeshReceiver *receiver)
         }
     }
     if (lowerSeen) {
-        check.kzu = std::string(lowerKz.data(), lowerKz.size());
+        check.kzu = kzPrefill(std::string_view(lowerKz.data(), lowerKz.size()));
         check.zdzu = "0";
     } else {
         check.kzu = "0";

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/cp1252.h"
 #include "common/pointnumber.h"
 #include "common/textlist.h"
 
@@ -20,13 +21,14 @@ std::vector<std::string> triangleExampleBlock();
 
 // The text a loaded triangle file gives (in Windows-1252, see loadedTextToCp1252), as lines
 // each ended by CR LF; no line is removed. A file already in that form is taken without a copy.
-std::string triangleTextFromFile(std::string bytes);
+// The character set the file was read in comes with the text.
+LoadedText triangleTextFromFile(std::string bytes);
 
 struct TriangleCheck {
     TextList messages;      // empty when the text passed
     bool hasLines = false;  // false: "Keine Datei geöffnet", count and fields untouched
     long triangleCount = 0; // TriangleCount: one per line, one more with a point 4
-    std::string kzo, zdzo;  // prefills of KZOEdit and ZDZOEdit
+    std::string kzo, zdzo;  // prefills of KZOEdit and ZDZOEdit; a KZ without its blanks
     std::string kzu, zdzu;  // prefills of KZUEdit and ZDZUEdit
 };
 

@@ -29,10 +29,10 @@ OpenOutcome readFileBytes(const std::string &path, std::string &bytes)
 {
     FileContent content = readFile(path);
     if (!content.ok) {
-        return {false, unreadableFileMessage(path, content.reason)};
+        return {false, unreadableFileMessage(path, content.reason), {}};
     }
     bytes = std::move(content.bytes);
-    return {true, {}};
+    return {true, {}, {}};
 }
 
 CoordinateFileReading readCoordinateFile(const std::string &path, CoordinateType type)
@@ -45,7 +45,9 @@ CoordinateFileReading readCoordinateFile(const std::string &path, CoordinateType
     if (!file.opened.ok) {
         return file;
     }
-    file.text = coordinateTextFromFile(std::move(bytes));
+    LoadedText loaded = coordinateTextFromFile(std::move(bytes));
+    file.text = std::move(loaded.text);
+    file.opened.notice = conversionNotice(path, loaded.convertedFrom);
     file.reading = readCoordinateText(file.text, type);
     return file;
 }
@@ -59,7 +61,9 @@ TriangleFileReading readTriangleFile(const std::string &path)
     if (!file.opened.ok) {
         return file;
     }
-    file.text = triangleTextFromFile(std::move(bytes));
+    LoadedText loaded = triangleTextFromFile(std::move(bytes));
+    file.text = std::move(loaded.text);
+    file.opened.notice = conversionNotice(path, loaded.convertedFrom);
     file.reading = readTriangleText(file.text);
     return file;
 }
@@ -68,6 +72,16 @@ std::string unreadableFileMessage(const std::string &path, std::string_view reas
 {
     return std::string("Die Datei \"") + utf8ToCp1252(path) +
            "\" kann nicht gelesen werden: " + std::string(reason) + ".";
+}
+
+std::string conversionNotice(const std::string &path, FileEncoding convertedFrom)
+{
+    if (convertedFrom == FileEncoding::Windows1252) {
+        return {};
+    }
+    return std::string("Die Datei \"") + utf8ToCp1252(path) + "\" ist in " +
+           (convertedFrom == FileEncoding::Utf8 ? "UTF-8" : "UTF-16") +
+           " gespeichert und wurde nach Windows-1252 umgewandelt.";
 }
 
 } // namespace kubato

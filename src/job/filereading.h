@@ -10,6 +10,7 @@
 
 #include "calc/pointtable.h"
 #include "calc/triangletable.h"
+#include "common/cp1252.h"
 #include "input/coordinatelist.h"
 #include "input/trianglemesh.h"
 #include "job/outcomes.h"
@@ -56,5 +57,9 @@ TriangleFileReading readTriangleFile(const std::string &path);
 
 // The text of the message box for a file that cannot be read.
 std::string unreadableFileMessage(const std::string &path, std::string_view reason);
+
+// What is told of a file that was converted to Windows-1252 on reading (Windows-1252); empty for
+// one taken as it stands.
+std::string conversionNotice(const std::string &path, FileEncoding convertedFrom);
 
 } // namespace kubato

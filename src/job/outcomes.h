@@ -8,10 +8,12 @@
 namespace kubato {
 
 // The result of opening a file: when it cannot be read, error holds the text of the message
-// box (Windows-1252) and the view stays empty.
+// box (Windows-1252) and the view stays empty. A file read in another character set than
+// Windows-1252 and converted is told in notice, for a box or a line of its own.
 struct OpenOutcome {
     bool ok = false;
     std::string error;
+    std::string notice;
 };
 
 // The result of OK in the coordinate or triangle window. Not accepted: the message list holds

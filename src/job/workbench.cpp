@@ -68,15 +68,17 @@ OpenOutcome Workbench::openCoordinateFile(const std::string &path)
     mCoordinateText = {};
     std::string bytes;
     const OpenOutcome opened = readFileBytes(path, bytes);
-    if (opened.ok) {
-        loadCoordinateText(path, std::move(bytes));
+    if (!opened.ok) {
+        return opened;
     }
-    return opened;
+    return loadCoordinateText(path, std::move(bytes));
 }
 
-void Workbench::loadCoordinateText(const std::string &path, std::string bytes)
+OpenOutcome Workbench::loadCoordinateText(const std::string &path, std::string bytes)
 {
-    showCoordinateText(path, coordinateTextFromFile(std::move(bytes)));
+    LoadedText loaded = coordinateTextFromFile(std::move(bytes));
+    showCoordinateText(path, std::move(loaded.text));
+    return {true, {}, conversionNotice(path, loaded.convertedFrom)};
 }
 
 void Workbench::showCoordinateText(const std::string &path, std::string text)
@@ -125,15 +127,17 @@ OpenOutcome Workbench::openTriangleFile(const std::string &path)
     mTriangleText = {};
     std::string bytes;
     const OpenOutcome opened = readFileBytes(path, bytes);
-    if (opened.ok) {
-        loadTriangleText(path, std::move(bytes));
+    if (!opened.ok) {
+        return opened;
     }
-    return opened;
+    return loadTriangleText(path, std::move(bytes));
 }
 
-void Workbench::loadTriangleText(const std::string &path, std::string bytes)
+OpenOutcome Workbench::loadTriangleText(const std::string &path, std::string bytes)
 {
-    showTriangleText(path, triangleTextFromFile(std::move(bytes)));
+    LoadedText loaded = triangleTextFromFile(std::move(bytes));
+    showTriangleText(path, std::move(loaded.text));
+    return {true, {}, conversionNotice(path, loaded.convertedFrom)};
 }
 
 void Workbench::showTriangleText(const std::string &path, std::string text)

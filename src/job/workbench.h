@@ -88,7 +88,7 @@ public:
     // drops short trailing lines, and sets the caption and the position name.
     OpenOutcome openCoordinateFile(const std::string &path);
     // The same with bytes already read; path is the full path as the system names it.
-    void loadCoordinateText(const std::string &path, std::string bytes);
+    OpenOutcome loadCoordinateText(const std::string &path, std::string bytes);
     void setCoordinateType(CoordinateType type) { mCoordinateType = type; }
     CoordinateType coordinateType() const { return mCoordinateType; }
     const std::string &coordinateText() const { return mCoordinateText.str(); }
@@ -103,7 +103,7 @@ public:
 
     // --- triangle window ---
     OpenOutcome openTriangleFile(const std::string &path);
-    void loadTriangleText(const std::string &path, std::string bytes);
+    OpenOutcome loadTriangleText(const std::string &path, std::string bytes);
     // The text of the editable view as it now stands, in any line-break convention.
     void setTriangleText(std::string_view text);
     const std::string &triangleText() const { return mTriangleText.str(); }

@@ -19,8 +19,9 @@ TEST(JobGenerator, JobsPassTheChecksWithTheirCounts)
         const TriangleCheck triangles = checkTriangles(job.triangles);
         EXPECT_TRUE(triangles.messages.empty()) << triangles.messages.text();
         EXPECT_EQ(triangles.triangleCount, job.triangleCount);
-        EXPECT_EQ(triangles.kzo, " 1");
-        EXPECT_EQ(triangles.kzu, " 2");
+        // written right-aligned, prefilled without the blank
+        EXPECT_EQ(triangles.kzo, "1");
+        EXPECT_EQ(triangles.kzu, "2");
     }
     EXPECT_EQ(generateJob({20, CoordinateType::DA45, 7}).coordinates,
               generateJob({20, CoordinateType::DA45, 7}).coordinates);

@@ -75,9 +75,9 @@ CalcJob exampleJob(std::string name, FieldTexts fields)
 {
     CalcJob job;
     job.name = std::move(name);
-    job.coordinates = coordinateTextFromFile(readAll(examplePath("bsp.d45")));
+    job.coordinates = coordinateTextFromFile(readAll(examplePath("bsp.d45"))).text;
     job.type = CoordinateType::DA45;
-    job.triangles = triangleTextFromFile(readAll(examplePath("bsp.d58")));
+    job.triangles = triangleTextFromFile(readAll(examplePath("bsp.d58"))).text;
     job.fields = std::move(fields);
     return job;
 }

@@ -54,7 +54,7 @@ TEST(Cli, FaultyFilePrintsTheMessageListInUtf8)
                              " Zeile=    1 : Fehler in Spalte  34 - 40 \n"
                              " Zeile=    2 : Fehler in Spalte   1 +  2 \n"
                              "\n"
-                             "TriangleCount=2\nKZOEdit=5 \nZDZOEdit=0\nKZUEdit=  \nZDZUEdit=0\n");
+                             "TriangleCount=2\nKZOEdit=5\nZDZOEdit=0\nKZUEdit=\nZDZUEdit=0\n");
 }
 
 TEST(Cli, UnreadableFileAndBadCalls)

@@ -139,19 +139,20 @@ TEST(LargeText, DecimalsReadAsTheCLibraryReadsThem)
 
 TEST(LargeText, AUtf8CharacterIsFoundWhereverItStands)
 {
+    // Lines of 80 columns, so that UTF-8 is the reading under which they fit.
     for (std::size_t at = 0; at <= 40; ++at) {
         SCOPED_TRACE(at);
-        std::string ascii(41, 'a');
+        std::string ascii(80, 'a');
         std::string utf8 = ascii;
         utf8.replace(at, 1, "\xc3\xa4");
         std::string expected = ascii;
         expected[at] = '\xe4';
-        EXPECT_EQ(loadedTextToCp1252(utf8), expected);
-        EXPECT_EQ(loadedTextToCp1252(ascii), ascii);
+        EXPECT_EQ(loadedTextToCp1252(utf8).text, expected);
+        EXPECT_EQ(loadedTextToCp1252(ascii).text, ascii);
         // A byte that cannot begin UTF-8 keeps the whole text as Windows-1252.
         std::string cp1252 = ascii;
         cp1252[at] = '\xe4';
-        EXPECT_EQ(loadedTextToCp1252(cp1252), cp1252);
+        EXPECT_EQ(loadedTextToCp1252(cp1252).text, cp1252);
     }
 }
 

@@ -86,5 +86,46 @@ TEST(Numbers, DecimalConversion)
     EXPECT_TRUE(std::signbit(toDecimal("    -0")));
 }
 
+// A value field reads as toDecimal reads it, and tells whether it holds a number and nothing
+// else.
+TEST(Numbers, ValueField)
+{
+    struct Case {
+        std::string text;
+        double value;
+        bool number;
+    };
+    const Case cases[] = {
+        {"     46700", 46700.0, true},
+        {"  -1234567", -1234567.0, true},
+        {"  12.5    ", 12.5, true},
+        {"+3", 3.0, true},
+        {".5", 0.5, true},
+        {"5.", 5.0, true},
+        {"          ", 0.0, true},
+        {"", 0.0, true},
+        {"     2x200", 2.0, false},
+        {"       12a", 12.0, false},
+        {"       1e5", 100000.0, false},
+        {"     1e308", 1e308, false},
+        {"  467  00 ", 467.0, false},
+        {"2.5.1", 2.5, false},
+        {"1,5", 1.0, false},
+        {"-", 0.0, false},
+        {"  .  ", 0.0, false},
+        {"- 3", 0.0, false},
+        {"\t  12", 12.0, false},
+        {"12\t", 12.0, false},
+        {std::string("12\0", 3), 12.0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE("text \"" + c.text + "\"");
+        const ValueField field = valueField(c.text);
+        EXPECT_EQ(field.value, c.value);
+        EXPECT_EQ(field.value, toDecimal(c.text));
+        EXPECT_EQ(field.number, c.number);
+    }
+}
+
 } // namespace
 } // namespace kubato

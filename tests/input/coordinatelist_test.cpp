@@ -141,7 +141,8 @@ TEST(CoordinateCheck, SampleDataPasses)
     for (const Case &c :
          {Case{"bsp.d30", CoordinateType::DA30, 17}, Case{"bsp.d45", CoordinateType::DA45, 18}}) {
         SCOPED_TRACE(c.file);
-        const std::string text = coordinateTextFromFile(test::readAll(test::examplePath(c.file)));
+        const std::string text =
+            coordinateTextFromFile(test::readAll(test::examplePath(c.file))).text;
         const CoordinateCheck check = checked(text, c.type);
         EXPECT_TRUE(check.messages.empty()) << check.messages.text();
         EXPECT_EQ(check.pointCount, c.count);
@@ -171,7 +172,7 @@ TEST(CoordinateCheck, Da30RulesReportTheFirstBrokenRuleOnly)
         {"blank x", with(line30(), 61, 70, ""), "Fehler in Spalte  64 - 70"},
         {"z only in 71-73", with(line30(), 71, 80, "123"), "Fehler in Spalte  74 - 80"},
         {"short line missing z", line30().substr(0, 70), "Fehler in Spalte  74 - 80"},
-        {"letters in a value are not looked at", with(line30(), 71, 80, "     abcde"), nullptr},
+        {"letters in a value", with(line30(), 71, 80, "     abcde"), "Fehler in Spalte  71 - 80"},
         {"DA45 line", line45(), "Fehler in Spalte   1 +  2"},
     };
     for (const auto &c : cases) {
@@ -213,6 +214,62 @@ TEST(CoordinateCheck, Da45RulesIncludingAPartlyGivenSecondPoint)
     }
 }
 
+// A value field holds a number and nothing else: blanks, an optional sign, digits with at most
+// one decimal point, blanks. Anything more is refused with the field's columns, after every
+// other rule of the line, whose messages stay as they were; a field of blanks alone reads 0.
+TEST(CoordinateCheck, AValueFieldHoldingMoreThanANumberIsRefused)
+{
+    struct Case {
+        const char *name;
+        CoordinateType type;
+        std::string line;
+        const char *message;
+    };
+    const auto da30 = CoordinateType::DA30;
+    const auto da45 = CoordinateType::DA45;
+    const Case cases[] = {
+        {"2x200 as y", da30, with(line30(), 51, 60, "     2x200"), "Fehler in Spalte  51 - 60"},
+        {"12a as x", da30, with(line30(), 61, 70, "       12a"), "Fehler in Spalte  61 - 70"},
+        {"1e5 as z", da30, with(line30(), 71, 80, "       1e5"), "Fehler in Spalte  71 - 80"},
+        {"two numbers in a field", da30, with(line30(), 61, 70, "  467  700"),
+         "Fehler in Spalte  61 - 70"},
+        {"a second decimal point", da30, with(line30(), 51, 60, "    2.30.0"),
+         "Fehler in Spalte  51 - 60"},
+        {"a sign alone", da30, with(line30(), 51, 60, "     -    "), "Fehler in Spalte  51 - 60"},
+        {"a blank after the sign", da30, with(line30(), 51, 60, "    - 2300"),
+         "Fehler in Spalte  51 - 60"},
+        {"a tab before the number", da30, with(line30(), 61, 70, "\t    46700"),
+         "Fehler in Spalte  61 - 70"},
+        {"a decimal comma", da30, with(line30(), 71, 80, "     9,300"),
+         "Fehler in Spalte  71 - 80"},
+        {"every form of a number", da30,
+         with(with(with(line30(), 51, 60, "    +2300."), 61, 70, "  -46700  "), 71, 80,
+              "     .9300"),
+         nullptr},
+        {"decimals", da30, with(line30(), 71, 80, "  9300.125"), nullptr},
+        // the rules before it keep their messages
+        {"letters in x, z beyond ten digits", da30,
+         with(with(line30(), 61, 70, "     abcde"), 71, 80, "     1e308"),
+         "Fehler in Spalte  71 - 80"},
+        {"letters in y, x too short", da30,
+         with(with(line30(), 51, 60, "     abcde"), 61, 70, "123"), "Fehler in Spalte  64 - 70"},
+        {"first point's y", da45, with(line45(), 11, 20, "     2x200"),
+         "Fehler in Spalte  11 - 20"},
+        {"first point's z", da45, with(line45(), 31, 40, "      93a0"),
+         "Fehler in Spalte  31 - 40"},
+        {"second point's x", da45, with(line45(), 61, 70, "       1e5"),
+         "Fehler in Spalte  61 - 70"},
+        {"second point's blank y still reads 0", da45, with(line45(), 51, 60, ""), nullptr},
+        {"letters in the first point, the second beyond ten digits", da45,
+         with(with(line45(), 21, 30, "       12a"), 51, 60, "     1e308"),
+         "Fehler in Spalte  51 - 60"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(firstFault(c.type, c.line), c.message ? faultLine(1, c.message) : std::string());
+    }
+}
+
 TEST(CoordinateCheck, MessageListNamesEveryFaultyLine)
 {
     const std::string text = test::terminated(
@@ -232,7 +289,7 @@ TEST(CoordinateCheck, MessageListNamesEveryFaultyLine)
 TEST(CoordinateCheck, WrongDataTypeFailsEveryLine)
 {
     const std::string text = test::readAll(test::examplePath("bsp.d45"));
-    const CoordinateCheck check = checked(coordinateTextFromFile(text), CoordinateType::DA30);
+    const CoordinateCheck check = checked(coordinateTextFromFile(text).text, CoordinateType::DA30);
     EXPECT_EQ(check.messages.text() + "\r\n",
               test::readAll(test::dataPath("check_da45_as_da30.txt")));
     EXPECT_EQ(check.pointCount, 9);
@@ -319,7 +376,7 @@ TEST(CoordinateOpening, DropsShortTrailingLinesOnly)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(coordinateTextFromFile(c.bytes), test::terminated(c.lines));
+        EXPECT_EQ(coordinateTextFromFile(c.bytes).text, test::terminated(c.lines));
     }
 }
 

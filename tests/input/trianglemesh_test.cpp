@@ -77,7 +77,7 @@ TEST(TriangleExampleBlock, HasItsLinesOf80Columns)
 TEST(TriangleCheck, SampleDataPasses)
 {
     const TriangleCheck check =
-        checked(triangleTextFromFile(test::readAll(test::examplePath("bsp.d58"))));
+        checked(triangleTextFromFile(test::readAll(test::examplePath("bsp.d58"))).text);
     EXPECT_TRUE(check.messages.empty()) << check.messages.text();
     EXPECT_EQ(check.triangleCount, 29);
     EXPECT_EQ(check.kzo, "23");
@@ -137,7 +137,7 @@ TEST(TriangleCheck, MessageListCountAndPrefillsOfAFaultyText)
                                       }));
     EXPECT_EQ(check.triangleCount, 6);
     EXPECT_EQ(check.kzo, "23");
-    EXPECT_EQ(check.kzu, "  ");
+    EXPECT_EQ(check.kzu, "") << "the blank KZ of the empty line, without its blanks";
     EXPECT_EQ(check.zdzu, "0");
 }
 
@@ -153,8 +153,10 @@ TEST(TriangleCheck, HorizonPrefills)
         {"two horizons", {"23", "25", "25"}, "23", "0", "25", "0"},
         {"the last differing KZ wins", {"23", "25", "27"}, "23", "0", "27", "0"},
         {"back to the first KZ", {"23", "25", "23"}, "23", "0", "25", "0"},
-        {"single digit with its blank", {" 5", " 6"}, " 5", "0", " 6", "0"},
-        {"KZ written left", {"5 ", " 5"}, "5 ", "0", "0", ""},
+        // A prefill is the KZ without its blanks, as the dialog takes it.
+        {"single digit with its blank", {" 5", " 6"}, "5", "0", "6", "0"},
+        {"KZ written left", {"5 ", " 5"}, "5", "0", "0", ""},
+        {"negative single digit", {"-1", "23"}, "-1", "0", "23", "0"},
         {"letters read as 0", {"ab", " 0"}, "ab", "0", "0", ""},
     };
     for (const auto &c : cases) {
@@ -181,9 +183,9 @@ TEST(TriangleCheck, NoText)
 
 TEST(TriangleOpening, KeepsEveryLine)
 {
-    EXPECT_EQ(triangleTextFromFile("a\nb\n\n"), "a\r\nb\r\n\r\n");
-    EXPECT_EQ(triangleTextFromFile("a\rb"), "a\r\nb\r\n");
-    EXPECT_EQ(triangleTextFromFile(""), "");
+    EXPECT_EQ(triangleTextFromFile("a\nb\n\n").text, "a\r\nb\r\n\r\n");
+    EXPECT_EQ(triangleTextFromFile("a\rb").text, "a\r\nb\r\n");
+    EXPECT_EQ(triangleTextFromFile("").text, "");
 }
 
 } // namespace

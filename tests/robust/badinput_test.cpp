@@ -22,6 +22,7 @@
 #include "common/cp1252.h"
 #include "common/format.h"
 #include "common/lines.h"
+#include "job/filereading.h"
 #include "job/workbench.h"
 #include "support/clirun.h"
 #include "support/examplejob.h"
@@ -116,6 +117,12 @@ std::string exampleDa58Renamed(const std::function<std::string(std::string)> &re
 std::string umlautNumber(std::string number)
 {
     return std::string("Bühl"_cp) + number.substr(4);
+}
+
+// The point numbers of the example beginning with "Ã¤" (Windows-1252): 2300001 becomes Ã¤00001.
+std::string aTildeNumber(std::string number)
+{
+    return "\xC3\xA4" + number.substr(2);
 }
 
 std::string faultLine(long line, const char *message)
@@ -394,6 +401,8 @@ struct AcceptedRow {
     std::string protocolHolds{};
     // The job's other file, where it is not the example's.
     std::function<std::string()> partner{};
+    // The character set the file is read in, told by a notice where it is not Windows-1252.
+    FileEncoding convertedFrom = FileEncoding::Windows1252;
 };
 
 struct DialogRefusedRow {
@@ -544,20 +553,48 @@ std::vector<RefusedRow> refusedRows()
          .count = 18,
          .head = coordinateHead("DA30", 1, "Fehler in Spalte  71 - 80"),
          .faultLines = 18},
+        // A value field that holds more than a number would be read as another value.
+        {.name = "2x200 as y",
+         .window = &CoordinatesDa30,
+         .bytes =
+             [] {
+                 return exampleAsDa30([](PointTexts &p) {
+                     if (p.number == "2300003") {
+                         p.y = "2x200";
+                     }
+                 });
+             },
+         .count = 18,
+         .head = coordinateHead("DA30", 3, "Fehler in Spalte  51 - 60"),
+         .faultLines = 1},
+        {.name = "12a as x of a second point",
+         .window = &CoordinatesDa45,
+         .bytes = [d45] { return d45().replace(82 * 2 + 60, 10, "       12a"); },
+         .count = 18,
+         .head = coordinateHead("DA45", 3, "Fehler in Spalte  61 - 70"),
+         .faultLines = 1},
+        {.name = "1e5 as z",
+         .window = &CoordinatesDa45,
+         .bytes = [d45] { return d45().replace(30, 10, "       1e5"); },
+         .count = 18,
+         .head = coordinateHead("DA45", 1, "Fehler in Spalte  31 - 40"),
+         .faultLines = 1},
     };
 }
 
 // The example's file in another form: the check counts and prefills as for the example, and
 // the run gives the example's volume.
 AcceptedRow sameAsExample(std::string name, const FileWindow &window,
-                          std::function<std::string()> bytes)
+                          std::function<std::string()> bytes,
+                          FileEncoding convertedFrom = FileEncoding::Windows1252)
 {
     return {.name = std::move(name),
             .window = &window,
             .bytes = std::move(bytes),
             .count = window.exampleCount,
             .prefill = window.examplePrefill,
-            .exampleVolume = true};
+            .exampleVolume = true,
+            .convertedFrom = convertedFrom};
 }
 
 std::vector<AcceptedRow> acceptedRows()
@@ -577,10 +614,12 @@ std::vector<AcceptedRow> acceptedRows()
                       [d58] {
                           return withBreaks(d58(), {"\n", "\r", "\r\n"});
                       }),
-        sameAsExample("UTF-8 byte-order mark", CoordinatesDa45,
-                      [d45] { return "\xEF\xBB\xBF" + d45(); }),
-        sameAsExample("UTF-8 byte-order mark DA58", Triangles,
-                      [d58] { return "\xEF\xBB\xBF" + d58(); }),
+        sameAsExample(
+            "UTF-8 byte-order mark", CoordinatesDa45, [d45] { return "\xEF\xBB\xBF" + d45(); },
+            FileEncoding::Utf8),
+        sameAsExample(
+            "UTF-8 byte-order mark DA58", Triangles, [d58] { return "\xEF\xBB\xBF" + d58(); },
+            FileEncoding::Utf8),
         // Both files saved as UTF-8: an umlaut takes one column, and the numbers still match.
         {.name = "UTF-8 umlauts in point numbers",
          .window = &CoordinatesDa30,
@@ -592,7 +631,32 @@ std::vector<AcceptedRow> acceptedRows()
          .count = 18,
          .prefill = "3.000",
          .exampleVolume = true,
-         .partner = [] { return cp1252ToUtf8(exampleDa58Renamed(umlautNumber)); }},
+         .partner = [] { return cp1252ToUtf8(exampleDa58Renamed(umlautNumber)); },
+         .convertedFrom = FileEncoding::Utf8},
+        // Windows-1252 whose only high bytes happen to form UTF-8: "Ã¤" is C3 A4, "ä" in UTF-8.
+        // Read as UTF-8, every field after the number would move one column to the left.
+        {.name = "Windows-1252 point numbers that read as UTF-8",
+         .window = &CoordinatesDa30,
+         .bytes =
+             [] { return exampleAsDa30([](PointTexts &p) { p.number = aTildeNumber(p.number); }); },
+         .count = 18,
+         .prefill = "3.000",
+         .exampleVolume = true,
+         .partner = [] { return exampleDa58Renamed(aTildeNumber); }},
+        // A one-digit KZ is written right-aligned; the dialog takes its prefill as it is.
+        {.name = "one-digit KZ written right-aligned",
+         .window = &Triangles,
+         .bytes =
+             [d58] {
+                 std::string s = d58();
+                 for (std::size_t i = 0; i + 80 <= s.size(); i += 82) {
+                     s.replace(i + 7, 2, s.substr(i + 7, 2) == "23" ? " 1" : " 2");
+                 }
+                 return s;
+             },
+         .count = 29,
+         .prefill = "1",
+         .exampleVolume = true},
         // Tabs in columns that belong to no field change nothing.
         sameAsExample("tabs in unused columns", Triangles,
                       [d58] {
@@ -720,7 +784,8 @@ protected:
         path = dir.write(window.fileName, bytes);
         before = FileStamp(path);
         ASSERT_NO_FATAL_FAILURE(prepareExampleJob());
-        ASSERT_TRUE((bench.*window.open)(path).ok);
+        openOutcome = (bench.*window.open)(path);
+        ASSERT_TRUE(openOutcome.ok);
     }
 
     std::string partnerPath() const { return dir.path() + "/" + window.partnerName; }
@@ -784,13 +849,13 @@ protected:
         EXPECT_FALSE(bench.main().BtnStart);
     }
 
-    // kubato-cli's check of the file: its exit code, no error and the count; gives what it
-    // printed.
-    std::string expectCliCheck(int code, long count) const
+    // kubato-cli's check of the file: its exit code, on stderr nothing but the notice (a line
+    // of its own) and the count; gives what it printed.
+    std::string expectCliCheck(int code, long count, const std::string &notice = {}) const
     {
         const CliResult check = kubatoCli(checkCall());
         EXPECT_EQ(check.code, code);
-        EXPECT_EQ(check.err, "");
+        EXPECT_EQ(check.err, notice.empty() ? "" : "kubato-cli: Hinweis: " + notice + "\n");
         const std::string countLine = window.countName + std::to_string(count) + "\n";
         EXPECT_NE(check.out.find(countLine), std::string::npos) << check.out.substr(0, 400);
         return check.out;
@@ -809,6 +874,7 @@ protected:
     std::string path;
     FileStamp before;
     Workbench bench;
+    OpenOutcome openOutcome;
     std::string exampleVolume;
     test::RecordingMessageBox box;
     const test::FixedClock clock;
@@ -870,6 +936,8 @@ TEST_P(AcceptedFile, RunsToTheSameVolumeInWorkbenchAndCli)
 {
     const AcceptedRow &row = GetParam();
     ASSERT_NO_FATAL_FAILURE(openRowFile());
+    const std::string notice = conversionNotice(path, row.convertedFrom);
+    EXPECT_EQ(openOutcome.notice, notice);
     expectAcceptedCheck(row.count, row.prefill);
     const std::string partner =
         row.partner ? dir.write(window.partnerName, row.partner()) : partnerPath();
@@ -890,7 +958,14 @@ TEST_P(AcceptedFile, RunsToTheSameVolumeInWorkbenchAndCli)
     const CliResult run = kubatoCli(runCall(partner));
     EXPECT_EQ(run.code, row.runExit);
     EXPECT_NE(run.out.find("\n" + volume + "\n"), std::string::npos) << run.out;
-    expectCliCheck(0, row.count);
+    if (notice.empty()) {
+        EXPECT_EQ(run.err.find(path), std::string::npos) << run.err;
+    } else {
+        EXPECT_NE(run.err.find("kubato-cli: Hinweis: " + cp1252ToUtf8(notice) + "\n"),
+                  std::string::npos)
+            << run.err;
+    }
+    expectCliCheck(0, row.count, cp1252ToUtf8(notice));
     expectFileUntouched();
 }
 

@@ -15,12 +15,12 @@ ExampleJobFiles writeExampleJob(const TempDir &dir, const std::string &coordinat
 
 std::string exampleCoordinateText(const std::string &name)
 {
-    return coordinateTextFromFile(readFile(examplePath(name)).bytes);
+    return coordinateTextFromFile(readFile(examplePath(name)).bytes).text;
 }
 
 std::string exampleTriangleText()
 {
-    return triangleTextFromFile(readFile(examplePath("bsp.d58")).bytes);
+    return triangleTextFromFile(readFile(examplePath("bsp.d58")).bytes).text;
 }
 
 void acceptJob(Workbench &bench, const std::string &coordinatesDa45, const std::string &triangles)

@@ -72,6 +72,9 @@ void FileWindow::openChosenFile(OpenOutcome (Workbench::*openFile)(const std::st
     }
     if (!outcome.ok) {
         mMessageBox.showWarning(outcome.error, ApplicationTitle);
+    } else if (!outcome.notice.empty()) {
+        // The columns the check names are those of the converted text, not of the file's bytes.
+        mMessageBox.show(outcome.notice, ApplicationTitle);
     }
 }
 

@@ -59,7 +59,8 @@ protected:
     QPlainTextEdit *addTextView(const QString &name);
 
     // Lets the user choose a file and has openFile read it into the Workbench; a file that cannot
-    // be read is told in a box once the wait cursor is gone.
+    // be read, or one that was converted from another character set, is told in a box once the
+    // wait cursor is gone.
     void openChosenFile(OpenOutcome (Workbench::*openFile)(const std::string &));
     // Ends OK: runs check under the wait cursor, tells the main window and presents the
     // outcome; an accepted text closes the window.

@@ -107,6 +107,52 @@ TEST_F(InputFormsTest, AnUnreadableFileIsReportedAndACancelledChoiceChangesNothi
     EXPECT_EQ(form.windowTitle(), loadedCaption);
 }
 
+// A file read in another character set than Windows-1252 is told after opening, in a box of
+// its own once the wait cursor is gone; a Windows-1252 file is not.
+TEST_F(InputFormsTest, AFileConvertedFromAnotherCharacterSetIsToldAfterOpening)
+{
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : readAll(triangles)) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    std::string umlaut = readAll(coords45);
+    umlaut.replace(umlaut.find("2300001"), 7, "B\xC3\xBChl001");
+    const std::string utf8 = dir.write("umlaut.d45", umlaut);
+    struct Case {
+        const char *name;
+        FileWindow *window;
+        ScriptedFileChooser *chooser;
+        const char *openButton;
+        std::string path;
+        const char *encoding;
+    };
+    const Case cases[] = {
+        {"UTF-8 coordinates", &windows.da30Form(), &ports.openDialog30, "BtnOpen30", utf8, "UTF-8"},
+        {"UTF-16 triangles", &windows.da58Form(), &ports.openDialog58, "BtnOpen58",
+         dir.write("breit.d58", utf16), "UTF-16"},
+        {"Windows-1252 coordinates", &windows.da30Form(), &ports.openDialog30, "BtnOpen30",
+         coords45, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ports.messageBox.shown.clear();
+        ports.messageBox.waitingWhenShown.clear();
+        c.chooser->answers.push_back(c.path);
+        click(*c.window, c.openButton);
+        if (c.encoding == nullptr) {
+            EXPECT_TRUE(ports.messageBox.shown.empty());
+            continue;
+        }
+        const std::string notice = "Die Datei \"" + c.path + "\" ist in " + c.encoding +
+                                   " gespeichert und wurde nach Windows-1252 umgewandelt.";
+        EXPECT_EQ(ports.messageBox.shown, (std::vector<ShownBox>{{" KUBATO 5.1", notice}}));
+        EXPECT_EQ(ports.messageBox.waitingWhenShown, std::vector<bool>{false});
+    }
+    EXPECT_EQ(control<QPlainTextEdit>(windows.da58Form(), "DA58Edit")->toPlainText(),
+              fromCp1252(exampleTriangleText()).replace(u"\r\n"_s, u"\n"_s).chopped(1));
+}
+
 // What is checked is the triangle text as it stands in the view, an edit and its undoing
 // included.
 TEST_F(InputFormsTest, TheTriangleTextIsCheckedAsItStands)
