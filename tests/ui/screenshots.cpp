@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +16,8 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <functional>
+#include <string>
 
 #include "support/qt/modal.h"
 #include "support/qt/scriptedports.h"
@@ -33,6 +36,7 @@
 #include "ui/lists/ergform.h"
 #include "ui/lists/messform.h"
 #include "ui/lists/protoform.h"
+#include "ui/platform/qtmessagebox.h"
 
 using namespace Qt::StringLiterals;
 using namespace kubato;
@@ -190,5 +194,22 @@ int main(int argc, char **argv)
         }
     }
     grafik.hide();
+
+    // The real message boxes: a count box, as wide as its caption, and the warning for a file
+    // that cannot be read. A grab shows no title bar, only the box's width.
+    QtMessageBox box;
+    const auto shootBox = [&](const QString &name, const std::function<void()> &show) {
+        test::onNextModal<QMessageBox>([&](QMessageBox *shown) {
+            ok &= shooter.saved(*shown, name);
+            shown->accept();
+        });
+        show();
+    };
+    shootBox(u"17-anzahl-koordinaten"_s, [&] { box.show("18", "Anzahl Koordinaten in DA30/45"); });
+    shootBox(u"18-datei-nicht-lesbar"_s, [&] {
+        box.showWarning(
+            "Die Datei \"/home/bsp.d45\" kann nicht gelesen werden: Datei nicht gefunden.",
+            std::string(ApplicationTitle));
+    });
     return ok ? 0 : 1;
 }
