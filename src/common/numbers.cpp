@@ -38,6 +38,20 @@ std::size_t skipDigits(std::string_view text, std::size_t i)
     return i;
 }
 
+// Where the digits from i on end, with at most one decimal point among them; digits tells
+// whether there was any.
+std::size_t skipMantissa(std::string_view text, std::size_t i, bool &digits)
+{
+    std::size_t end = skipDigits(text, i);
+    digits = end > i;
+    if (end < text.size() && text[end] == '.') {
+        const std::size_t fracEnd = skipDigits(text, end + 1);
+        digits = digits || fracEnd > end + 1;
+        end = fracEnd;
+    }
+    return end;
+}
+
 } // namespace
 
 std::int32_t toInteger(std::string_view text)
@@ -71,13 +85,8 @@ double generalDecimal(std::string_view text)
         ++i;
     }
     const std::size_t intEnd = skipDigits(text, i);
-    std::size_t end = intEnd;
-    bool digits = intEnd > i;
-    if (end < text.size() && text[end] == '.') {
-        const std::size_t fracEnd = skipDigits(text, end + 1);
-        digits = digits || fracEnd > end + 1;
-        end = fracEnd;
-    }
+    bool digits = false;
+    std::size_t end = skipMantissa(text, i, digits);
     if (!digits) {
         return 0.0;
     }
@@ -128,13 +137,8 @@ bool plainNumber(std::string_view text)
     if (text[i] == '+' || text[i] == '-') {
         ++i;
     }
-    std::size_t end = skipDigits(text, i);
-    bool digits = end > i;
-    if (end < text.size() && text[end] == '.') {
-        const std::size_t fracEnd = skipDigits(text, end + 1);
-        digits = digits || fracEnd > end + 1;
-        end = fracEnd;
-    }
+    bool digits = false;
+    std::size_t end = skipMantissa(text, i, digits);
     if (!digits) {
         return false;
     }
