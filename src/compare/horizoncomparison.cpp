@@ -1,0 +1,103 @@
+#include "compare/horizoncomparison.h"
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "calc/pointchecks.h"
+#include "compare/horizonoverlay.h"
+
+namespace kubato {
+
+namespace {
+
+HorizonFigures sideFigures(const OverlaySide &side, long triangles, long missing)
+{
+    HorizonFigures f;
+    f.kz = side.kz;
+    f.levelPlane = side.level;
+    f.height = side.height;
+    f.triangles = triangles;
+    f.missingCorners = missing;
+    return f;
+}
+
+} // namespace
+
+HorizonComparison compareHorizons(const TPointTable &points, const TTriangleTable &triangles,
+                                  const TCalcParams &params, CalcCase calcCase, double kobhVol)
+{
+    HorizonComparison c;
+    c.calcCase = calcCase;
+    c.KOBHVol = kobhVol;
+    const HorizonOverlay overlay(points, triangles, params, calcCase, kobhVol);
+    c.upper = sideFigures(overlay.upperSide(), overlay.upperTriangles(), overlay.upperMissing());
+    c.lower = sideFigures(overlay.lowerSide(), overlay.lowerTriangles(), overlay.lowerMissing());
+    if (calcCase < 1 || calcCase > 3) {
+        return c;
+    }
+
+    // Parts go to whichever thread asks next, and each keeps its own sums; only the addition
+    // in the order of the parts makes the totals, so they do not depend on the threads.
+    std::vector<OverlaySums> parts(overlay.partCount());
+    std::atomic<std::size_t> nextPart{0};
+    const auto work = [&] {
+        for (std::size_t i = nextPart++; i < parts.size(); i = nextPart++) {
+            parts[i] = overlay.part(i);
+        }
+    };
+    {
+        std::jthread helper(work);
+        work();
+    }
+    OverlaySums total;
+    for (const OverlaySums &p : parts) {
+        total.add(p);
+    }
+
+    c.overlapArea = total.overlapArea.value();
+    c.aboveArea = total.aboveArea.value();
+    c.aboveVolume = total.aboveVolume.value();
+    c.belowArea = total.belowArea.value();
+    c.belowVolume = total.belowVolume.value();
+    c.equalArea = total.equalArea.value();
+    c.upper.doubleCoveredArea = total.upperTwice.value();
+    c.lower.doubleCoveredArea = total.lowerTwice.value();
+    // A level plane lies exactly where the horizon of the triangles lies: nothing of either
+    // is on its own.
+    if (c.upper.levelPlane) {
+        c.upper.planArea = c.overlapArea;
+        c.upper.volume = total.upperOverlapVolume.value();
+    } else {
+        c.upper.planArea = total.upperArea.value();
+        c.upper.volume = total.upperVolume.value();
+    }
+    if (c.lower.levelPlane) {
+        c.lower.planArea = c.overlapArea;
+        c.lower.volume = total.lowerOverlapVolume.value();
+    } else {
+        c.lower.planArea = total.lowerArea.value();
+        c.lower.volume = total.lowerVolume.value();
+    }
+    if (calcCase == 1) {
+        c.upper.ownOnlyArea = c.upper.planArea - c.overlapArea;
+        c.lower.ownOnlyArea = c.lower.planArea - c.overlapArea;
+        c.upper.ownOnlyVolume = c.upper.volume - total.upperOverlapVolume.value();
+        c.lower.ownOnlyVolume = c.lower.volume - total.lowerOverlapVolume.value();
+    }
+    return c;
+}
+
+double comparisonKOBHVol(const TPointTable &points, double kobh)
+{
+    if (points.empty()) {
+        return kobh;
+    }
+    double lowest = points.front().z;
+    for (const TPoint &p : points) {
+        lowest = p.z < lowest ? p.z : lowest;
+    }
+    return KOBHVolOf(kobh, KOBHzminOf(lowest));
+}
+
+} // namespace kubato
