@@ -10,7 +10,7 @@
 namespace kubato {
 
 struct HeightPlane {
-    PlanPoint origin;
+    PlanPoint origin{};
     double height = 0; // at origin, m
     double slopeY = 0; // m per m
     double slopeX = 0;

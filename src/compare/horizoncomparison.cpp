@@ -1,11 +1,11 @@
 #include "compare/horizoncomparison.h"
 
 #include <atomic>
-#include <thread>
 #include <vector>
 
 #include "calc/pointchecks.h"
 #include "compare/horizonoverlay.h"
+#include "compare/sidebyside.h"
 
 namespace kubato {
 
@@ -46,10 +46,7 @@ HorizonComparison compareHorizons(const TPointTable &points, const TTriangleTabl
             parts[i] = overlay.part(i);
         }
     };
-    {
-        std::jthread helper(work);
-        work();
-    }
+    sideBySide(work, work);
     OverlaySums total;
     for (const OverlaySums &p : parts) {
         total.add(p);

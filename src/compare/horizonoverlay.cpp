@@ -4,28 +4,52 @@
 #include <cmath>
 #include <utility>
 
+#include "common/largememory.h"
 #include "common/textindex.h"
+#include "compare/sidebyside.h"
 
 namespace kubato {
 
 namespace {
 
-// Triangles per part of the work: small enough that two threads share a million triangles
-// evenly, large enough that handing out a part costs nothing against its work.
-constexpr std::uint32_t PartSize = 4096;
+// Entries of the grid per part of the work: small enough that two threads share a million
+// triangles evenly, large enough that handing out a part costs nothing against its work.
+constexpr std::size_t PartEntries = 16384;
 
-// How many triangles a grid cell holds on average. A cell about the size of a triangle keeps
-// the candidates of each triangle few while the grid costs little more memory than the
-// triangles themselves.
-constexpr double TrianglesPerCell = 1.0;
+// How many triangles of the larger horizon a grid cell holds on average. Every pair of
+// triangles in a cell has its boxes compared: smaller cells hold fewer triangles but each
+// triangle reaches into more of them; about one triangle per cell costs the fewest
+// comparisons in an even mesh.
+constexpr double TrianglesPerCell = 4.0;
 
 // Triangles looked up this many ahead have their index slots fetched before they are needed:
 // the index of a million points lives outside the caches.
 constexpr std::size_t LookAhead = 8;
 
+// A grid entry is a triangle's index shifted past the two bits that tell a cell in the first
+// row and first column of the triangle's cells.
+constexpr std::uint32_t FirstRow = 2;
+constexpr std::uint32_t FirstColumn = 1;
+constexpr std::uint32_t FirstCell = FirstRow | FirstColumn;
+
 bool before(PlanPoint a, PlanPoint b)
 {
     return a.y < b.y || (a.y == b.y && a.x < b.x);
+}
+
+// Boxes that only touch hold triangles whose insides cannot meet.
+template <class B> bool boxesOverlap(const B &a, const B &b)
+{
+    return a.minY < b.maxY && b.minY < a.maxY && a.minX < b.maxX && b.minX < a.maxX;
+}
+
+// Whether the cell in hand is the first one that the boxes of two triangles share: the cell
+// in the later of their first rows and the later of their first columns. The cell in hand
+// lies in both boxes' cells, so it is that cell when it is in the first row of one of them
+// and in the first column of one of them. Each pair is thus taken in one cell only.
+bool firstSharedCell(std::uint32_t a, std::uint32_t b)
+{
+    return ((a | b) & FirstCell) == FirstCell;
 }
 
 } // namespace
@@ -50,98 +74,134 @@ HorizonOverlay::HorizonOverlay(const TPointTable &points, const TTriangleTable &
     default:
         return;
     }
-    std::vector<Triangle> upperFound;
-    std::vector<Triangle> lowerFound;
-    collect(points, triangles, upperFound, lowerFound);
-    keepTriangles(upperFound, mUpper);
-    keepTriangles(lowerFound, mLower);
+    collect(points, triangles);
+    sideBySide([&] { keepTriangles(mLower); }, [&] { keepTriangles(mUpper); });
     makeGrid();
-    fillCells(mUpper);
-    fillCells(mLower);
-    for (Mesh *mesh : {&mUpper, &mLower}) {
-        const auto count = static_cast<std::uint32_t>(mesh->triangles.size());
-        for (std::uint32_t begin = 0; begin < count; begin += PartSize) {
-            mParts.push_back({mesh == &mUpper, begin, std::min(count, begin + PartSize)});
-        }
-    }
+    sideBySide([&] { fillCells(mLower); }, [&] { fillCells(mUpper); });
+    makeParts();
 }
 
-void HorizonOverlay::collect(const TPointTable &points, const TTriangleTable &triangles,
-                             std::vector<Triangle> &upperFound, std::vector<Triangle> &lowerFound)
+void HorizonOverlay::collect(const TPointTable &points, const TTriangleTable &triangles)
 {
+    const auto wants = [](const Mesh &mesh, const TTriangle &t) {
+        return !mesh.side.level && t.kz == mesh.side.kz;
+    };
+    // The triangle table is looked up in two halves side by side. Each half writes its
+    // triangles where the count of the wanted triangles before it puts them, so the meshes
+    // keep the order of the text; a triangle with a corner not found keeps the corners 0, 0,
+    // 0, which enclose no area and drop out with the triangles without area.
+    struct Half {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        std::size_t upperAt = 0;
+        std::size_t lowerAt = 0;
+        long upperMissing = 0;
+        long lowerMissing = 0;
+        bool anyFound = false;
+        PlanPoint lowest{};
+    };
+    std::array<Half, 2> halves;
+    halves[0].end = triangles.size() / 2;
+    halves[1].begin = halves[0].end;
+    halves[1].end = triangles.size();
+    std::size_t upperCount = 0;
+    std::size_t lowerCount = 0;
+    for (Half &h : halves) {
+        h.upperAt = upperCount;
+        h.lowerAt = lowerCount;
+        for (std::size_t i = h.begin; i < h.end; ++i) {
+            upperCount += wants(mUpper, triangles[i]) ? 1 : 0;
+            lowerCount += wants(mLower, triangles[i]) ? 1 : 0;
+        }
+    }
+    reserveLarge(mUpper.triangles, upperCount, upperCount);
+    mUpper.triangles.resize(upperCount);
+    reserveLarge(mLower.triangles, lowerCount, lowerCount);
+    mLower.triangles.resize(lowerCount);
+
     const auto numberOf = [&points](std::size_t e) -> const PointNumber & {
         return points[e].number;
     };
     using Index = FirstTextIndex<decltype(numberOf)>;
     const Index index(points.size(), numberOf);
-    const auto wantsUpper = [&](const TTriangle &t) {
-        return !mUpper.side.level && t.kz == mUpper.side.kz;
-    };
-    const auto wantsLower = [&](const TTriangle &t) {
-        return !mLower.side.level && t.kz == mLower.side.kz;
-    };
-
-    double minY = 0;
-    double minX = 0;
-    bool anyFound = false;
-    for (std::size_t i = 0; i < triangles.size(); ++i) {
-        if (i + LookAhead < triangles.size()) {
-            const TTriangle &ahead = triangles[i + LookAhead];
-            if (wantsUpper(ahead) || wantsLower(ahead)) {
-                for (const PointNumber *p : {&ahead.p1, &ahead.p2, &ahead.p3}) {
-                    index.prefetch(Index::hashOf(*p));
+    const auto lookUp = [&](Half &h) {
+        for (std::size_t i = h.begin; i < h.end; ++i) {
+            if (i + LookAhead < h.end) {
+                const TTriangle &ahead = triangles[i + LookAhead];
+                if (wants(mUpper, ahead) || wants(mLower, ahead)) {
+                    for (const PointNumber *p : {&ahead.p1, &ahead.p2, &ahead.p3}) {
+                        index.prefetch(Index::hashOf(*p));
+                    }
                 }
             }
+            const TTriangle &t = triangles[i];
+            const bool upper = wants(mUpper, t);
+            const bool lower = wants(mLower, t);
+            if (!upper && !lower) {
+                continue;
+            }
+            Triangle corners{};
+            bool complete = true;
+            std::size_t k = 0;
+            for (const PointNumber *p : {&t.p1, &t.p2, &t.p3}) {
+                const std::optional<std::size_t> entry = index.find(*p);
+                complete = complete && entry.has_value();
+                corners[k++] = entry ? static_cast<std::uint32_t>(*entry) : 0;
+            }
+            if (complete) {
+                for (const std::uint32_t c : corners) {
+                    const TPoint &p = points[c];
+                    h.lowest.y = h.anyFound ? std::min(h.lowest.y, p.y) : p.y;
+                    h.lowest.x = h.anyFound ? std::min(h.lowest.x, p.x) : p.x;
+                    h.anyFound = true;
+                }
+            } else {
+                corners = {};
+                h.upperMissing += upper ? 1 : 0;
+                h.lowerMissing += lower ? 1 : 0;
+            }
+            if (upper) {
+                mUpper.triangles[h.upperAt++] = corners;
+            }
+            if (lower) {
+                mLower.triangles[h.lowerAt++] = corners;
+            }
         }
-        const TTriangle &t = triangles[i];
-        const bool upper = wantsUpper(t);
-        const bool lower = wantsLower(t);
-        if (!upper && !lower) {
-            continue;
-        }
-        Triangle corners{};
-        bool complete = true;
-        std::size_t k = 0;
-        for (const PointNumber *p : {&t.p1, &t.p2, &t.p3}) {
-            const std::optional<std::size_t> entry = index.find(*p);
-            complete = complete && entry.has_value();
-            corners[k++] = entry ? static_cast<std::uint32_t>(*entry) : 0;
-        }
-        if (!complete) {
-            mUpper.missing += upper ? 1 : 0;
-            mLower.missing += lower ? 1 : 0;
-            continue;
-        }
-        for (const std::uint32_t c : corners) {
-            const TPoint &p = points[c];
-            minY = anyFound ? std::min(minY, p.y) : p.y;
-            minX = anyFound ? std::min(minX, p.x) : p.x;
+    };
+    sideBySide([&] { lookUp(halves[1]); }, [&] { lookUp(halves[0]); });
+
+    bool anyFound = false;
+    for (const Half &h : halves) {
+        mUpper.missing += h.upperMissing;
+        mLower.missing += h.lowerMissing;
+        if (h.anyFound) {
+            mOrigin.y = anyFound ? std::min(mOrigin.y, h.lowest.y) : h.lowest.y;
+            mOrigin.x = anyFound ? std::min(mOrigin.x, h.lowest.x) : h.lowest.x;
             anyFound = true;
         }
-        if (upper) {
-            upperFound.push_back(corners);
-        }
-        if (lower) {
-            lowerFound.push_back(corners);
-        }
     }
-    mUpper.found = static_cast<long>(upperFound.size());
-    mLower.found = static_cast<long>(lowerFound.size());
+    mUpper.found = static_cast<long>(upperCount) - mUpper.missing;
+    mLower.found = static_cast<long>(lowerCount) - mLower.missing;
 
     // Survey coordinates lie near millions of metres, where a double resolves a few
     // nanometres; relative to a corner of the data the differences are exact for points within
-    // a factor of two of it, and every product of two of them keeps its digits.
-    mOrigin = {minY, minX};
+    // a factor of two of it, and products of two of them keep their digits.
+    reserveLarge(mCorners, points.size(), points.size());
     mCorners.resize(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        mCorners[i] = {{points[i].y - mOrigin.y, points[i].x - mOrigin.x}, points[i].z};
-    }
+    const auto localise = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            const TPoint &p = points[i];
+            mCorners[i] = {{p.y - mOrigin.y, p.x - mOrigin.x}, p.z};
+        }
+    };
+    const std::size_t middle = points.size() / 2;
+    sideBySide([&] { localise(middle, points.size()); }, [&] { localise(0, middle); });
 }
 
-void HorizonOverlay::keepTriangles(std::vector<Triangle> &found, Mesh &mesh) const
+void HorizonOverlay::keepTriangles(Mesh &mesh) const
 {
-    mesh.triangles.reserve(found.size());
-    for (Triangle t : found) {
+    std::size_t kept = 0;
+    for (Triangle t : mesh.triangles) {
         const double turn =
             planOrientation(mCorners[t[0]].plan, mCorners[t[1]].plan, mCorners[t[2]].plan);
         if (turn == 0) {
@@ -158,9 +218,9 @@ void HorizonOverlay::keepTriangles(std::vector<Triangle> &found, Mesh &mesh) con
             }
         }
         std::rotate(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(first), t.end());
-        mesh.triangles.push_back(t);
+        mesh.triangles[kept++] = t;
     }
-    found = {};
+    mesh.triangles.resize(kept);
 }
 
 void HorizonOverlay::makeGrid()
@@ -168,7 +228,7 @@ void HorizonOverlay::makeGrid()
     bool any = false;
     for (const Mesh *mesh : {&mUpper, &mLower}) {
         for (const Triangle &t : mesh->triangles) {
-            const Box b = boxOf(t);
+            const Box b = boxOf(planOf(t));
             if (!any) {
                 mBounds = b;
                 any = true;
@@ -200,31 +260,51 @@ void HorizonOverlay::makeGrid()
 
 void HorizonOverlay::fillCells(Mesh &mesh) const
 {
+    const std::size_t cells = std::size_t{mCellsY} * mCellsX;
+    mesh.cellStart.assign(cells + 1, 0);
     if (mesh.triangles.empty()) {
         return;
     }
-    const std::size_t cells = std::size_t{mCellsY} * mCellsX;
-    mesh.cellStart.assign(cells + 1, 0);
-    std::vector<CellRange> ranges(mesh.triangles.size());
-    for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
-        ranges[i] = cellsOf(boxOf(mesh.triangles[i]));
-        for (std::uint32_t y = ranges[i].y0; y <= ranges[i].y1; ++y) {
-            for (std::uint32_t x = ranges[i].x0; x <= ranges[i].x1; ++x) {
-                ++mesh.cellStart[std::size_t{y} * mCellsX + x + 1];
+    const auto visitCells = [&](auto visit) {
+        for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
+            const Box box = boxOf(planOf(mesh.triangles[i]));
+            const std::uint32_t y0 = cellY(box.minY);
+            const std::uint32_t y1 = cellY(box.maxY);
+            const std::uint32_t x0 = cellX(box.minX);
+            const std::uint32_t x1 = cellX(box.maxX);
+            for (std::uint32_t y = y0; y <= y1; ++y) {
+                for (std::uint32_t x = x0; x <= x1; ++x) {
+                    const std::uint32_t first =
+                        (y == y0 ? FirstRow : 0) | (x == x0 ? FirstColumn : 0);
+                    visit(std::size_t{y} * mCellsX + x, static_cast<std::uint32_t>(i) << 2 | first);
+                }
             }
         }
-    }
+    };
+    visitCells([&](std::size_t cell, std::uint32_t) { ++mesh.cellStart[cell + 1]; });
     for (std::size_t c = 0; c < cells; ++c) {
         mesh.cellStart[c + 1] += mesh.cellStart[c];
     }
+    reserveLarge(mesh.cellEntries, mesh.cellStart[cells], mesh.cellStart[cells]);
     mesh.cellEntries.resize(mesh.cellStart[cells]);
     std::vector<std::uint32_t> next(mesh.cellStart.begin(), mesh.cellStart.end() - 1);
-    for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
-        for (std::uint32_t y = ranges[i].y0; y <= ranges[i].y1; ++y) {
-            for (std::uint32_t x = ranges[i].x0; x <= ranges[i].x1; ++x) {
-                mesh.cellEntries[next[std::size_t{y} * mCellsX + x]++] =
-                    static_cast<std::uint32_t>(i);
-            }
+    visitCells(
+        [&](std::size_t cell, std::uint32_t entry) { mesh.cellEntries[next[cell]++] = entry; });
+}
+
+void HorizonOverlay::makeParts()
+{
+    const std::size_t cells = std::size_t{mCellsY} * mCellsX;
+    std::size_t begin = 0;
+    std::size_t entries = 0;
+    for (std::size_t c = 0; c < cells; ++c) {
+        for (const Mesh *mesh : {&mUpper, &mLower}) {
+            entries += mesh->cellStart[c + 1] - mesh->cellStart[c];
+        }
+        if (entries >= PartEntries || c + 1 == cells) {
+            mParts.push_back({begin, c + 1});
+            begin = c + 1;
+            entries = 0;
         }
     }
 }
@@ -240,13 +320,10 @@ HeightPlane HorizonOverlay::planeOf(const Triangle &t, double dz) const
                        {mCorners[t[0]].z + dz, mCorners[t[1]].z + dz, mCorners[t[2]].z + dz});
 }
 
-HorizonOverlay::Box HorizonOverlay::boxOf(const Triangle &t) const
+HorizonOverlay::Box HorizonOverlay::boxOf(const PlanTriangle &t)
 {
-    const PlanPoint a = mCorners[t[0]].plan;
-    const PlanPoint b = mCorners[t[1]].plan;
-    const PlanPoint c = mCorners[t[2]].plan;
-    return {std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y}), std::min({a.x, b.x, c.x}),
-            std::max({a.x, b.x, c.x})};
+    return {std::min({t[0].y, t[1].y, t[2].y}), std::max({t[0].y, t[1].y, t[2].y}),
+            std::min({t[0].x, t[1].x, t[2].x}), std::max({t[0].x, t[1].x, t[2].x})};
 }
 
 std::uint32_t HorizonOverlay::cellY(double y) const
@@ -261,86 +338,125 @@ std::uint32_t HorizonOverlay::cellX(double x) const
     return cell < mCellsX ? static_cast<std::uint32_t>(cell) : mCellsX - 1;
 }
 
-HorizonOverlay::CellRange HorizonOverlay::cellsOf(const Box &box) const
+bool HorizonOverlay::CellTriangles::meets(std::size_t a, const CellTriangles &other,
+                                          std::size_t b) const
 {
-    return {cellY(box.minY), cellY(box.maxY), cellX(box.minX), cellX(box.maxX)};
+    return firstSharedCell(entries[a], other.entries[b]) && minY[a] < other.maxY[b] &&
+           other.minY[b] < maxY[a] && minX[a] < other.maxX[b] && other.minX[b] < maxX[a];
 }
 
-template <class Fn>
-void HorizonOverlay::visitCandidates(const Mesh &mesh, const Box &box, Fn fn) const
+void HorizonOverlay::loadCell(const Mesh &mesh, std::size_t cell, CellTriangles &out) const
 {
+    out.entries.clear();
     if (mesh.triangles.empty()) {
         return;
     }
-    const CellRange range = cellsOf(box);
-    for (std::uint32_t y = range.y0; y <= range.y1; ++y) {
-        for (std::uint32_t x = range.x0; x <= range.x1; ++x) {
-            const std::size_t cell = std::size_t{y} * mCellsX + x;
-            for (std::uint32_t e = mesh.cellStart[cell]; e < mesh.cellStart[cell + 1]; ++e) {
-                const std::uint32_t j = mesh.cellEntries[e];
-                const Box other = boxOf(mesh.triangles[j]);
-                // Boxes that only touch hold triangles whose insides cannot meet.
-                if (!(other.minY < box.maxY && box.minY < other.maxY && other.minX < box.maxX &&
-                      box.minX < other.maxX)) {
-                    continue;
-                }
-                if (std::max(range.y0, cellY(other.minY)) != y ||
-                    std::max(range.x0, cellX(other.minX)) != x) {
-                    continue;
-                }
-                fn(j);
+    const auto begin = mesh.cellEntries.begin() + mesh.cellStart[cell];
+    const auto end = mesh.cellEntries.begin() + mesh.cellStart[cell + 1];
+    out.entries.assign(begin, end);
+    const std::size_t n = out.entries.size();
+    out.minY.resize(n);
+    out.maxY.resize(n);
+    out.minX.resize(n);
+    out.maxX.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Box box = boxOf(planOf(mesh.triangles[out.entries[i] >> 2]));
+        out.minY[i] = box.minY;
+        out.maxY[i] = box.maxY;
+        out.minX[i] = box.minX;
+        out.maxX[i] = box.maxX;
+    }
+}
+
+void HorizonOverlay::addOwn(const Mesh &mesh, const CellTriangles &cell, OverlaySums &sums) const
+{
+    const bool upper = &mesh == &mUpper;
+    for (const std::uint32_t entry : cell.entries) {
+        if ((entry & FirstCell) != FirstCell) {
+            continue;
+        }
+        const Triangle &t = mesh.triangles[entry >> 2];
+        const double area = planArea(planOf(t));
+        const double meanHeight = (mCorners[t[0]].z + mCorners[t[1]].z + mCorners[t[2]].z) / 3.0;
+        (upper ? sums.upperArea : sums.lowerArea).add(area);
+        (upper ? sums.upperVolume : sums.lowerVolume)
+            .add(area * (meanHeight + mesh.side.height - mKOBHVol));
+    }
+}
+
+void HorizonOverlay::addTwice(const Mesh &mesh, const CellTriangles &cell,
+                              CompensatedSum &twice) const
+{
+    PlanPolygon part;
+    for (std::size_t a = 0; a < cell.size(); ++a) {
+        for (std::size_t b = a + 1; b < cell.size(); ++b) {
+            if (cell.meets(a, cell, b) &&
+                commonPart(planOf(mesh.triangles[cell.entries[a] >> 2]),
+                           planOf(mesh.triangles[cell.entries[b] >> 2]), part)) {
+                twice.add(planArea(part));
             }
         }
     }
 }
 
-void HorizonOverlay::addTriangle(const Mesh &mesh, const Mesh &other, std::uint32_t index,
-                                 OverlaySums &sums) const
+void HorizonOverlay::addLevel(const Mesh &mesh, const CellTriangles &cell, const OverlaySide &level,
+                              OverlaySums &sums) const
 {
     const bool upper = &mesh == &mUpper;
-    const Triangle &t = mesh.triangles[index];
-    const PlanTriangle plan = planOf(t);
-    const double dz = mesh.side.height;
-    const double area = planArea(plan);
-    const double meanHeight = (mCorners[t[0]].z + mCorners[t[1]].z + mCorners[t[2]].z) / 3.0;
-    (upper ? sums.upperArea : sums.lowerArea).add(area);
-    (upper ? sums.upperVolume : sums.lowerVolume).add(area * (meanHeight + dz - mKOBHVol));
-
-    const Box box = boxOf(t);
-    CompensatedSum &twice = upper ? sums.upperTwice : sums.lowerTwice;
-    PlanPolygon part;
-    visitCandidates(mesh, box, [&](std::uint32_t j) {
-        if (j > index && commonPart(plan, planOf(mesh.triangles[j]), part)) {
-            twice.add(planArea(part));
+    const HeightPlane plane = levelPlane(level.height);
+    PlanPolygon piece;
+    for (const std::uint32_t entry : cell.entries) {
+        if ((entry & FirstCell) != FirstCell) {
+            continue;
         }
-    });
-
-    const HeightPlane plane = planeOf(t, dz);
-    if (other.side.level) {
-        part.count = 0;
-        for (const PlanPoint &p : plan) {
-            part.push(p);
+        const Triangle &t = mesh.triangles[entry >> 2];
+        piece.count = 0;
+        for (const PlanPoint &p : planOf(t)) {
+            piece.push(p);
         }
-        const HeightPlane level = levelPlane(other.side.height);
-        sums.addPiece(part, upper ? plane : level, upper ? level : plane, mKOBHVol);
-    } else if (upper) {
-        visitCandidates(other, box, [&](std::uint32_t j) {
-            if (commonPart(plan, planOf(other.triangles[j]), part)) {
-                sums.addPiece(part, plane, planeOf(other.triangles[j], other.side.height),
-                              mKOBHVol);
+        const HeightPlane own = planeOf(t, mesh.side.height);
+        sums.addPiece(piece, upper ? own : plane, upper ? plane : own, mKOBHVol);
+    }
+}
+
+void HorizonOverlay::addCrossing(const CellTriangles &upper, const CellTriangles &lower,
+                                 OverlaySums &sums) const
+{
+    PlanPolygon piece;
+    for (std::size_t u = 0; u < upper.size(); ++u) {
+        const Triangle &ut = mUpper.triangles[upper.entries[u] >> 2];
+        for (std::size_t l = 0; l < lower.size(); ++l) {
+            if (!upper.meets(u, lower, l)) {
+                continue;
             }
-        });
+            const Triangle &lt = mLower.triangles[lower.entries[l] >> 2];
+            if (commonPart(planOf(ut), planOf(lt), piece)) {
+                sums.addPiece(piece, planeOf(ut, mUpper.side.height),
+                              planeOf(lt, mLower.side.height), mKOBHVol);
+            }
+        }
     }
 }
 
 OverlaySums HorizonOverlay::part(std::size_t i) const
 {
-    const Part &p = mParts[i];
-    const Mesh &mesh = p.upper ? mUpper : mLower;
-    const Mesh &other = p.upper ? mLower : mUpper;
     OverlaySums sums;
-    for (std::uint32_t t = p.begin; t < p.end; ++t) {
-        addTriangle(mesh, other, t, sums);
+    CellTriangles upper;
+    CellTriangles lower;
+    for (std::size_t cell = mParts[i].begin; cell < mParts[i].end; ++cell) {
+        loadCell(mUpper, cell, upper);
+        loadCell(mLower, cell, lower);
+        addOwn(mUpper, upper, sums);
+        addOwn(mLower, lower, sums);
+        addTwice(mUpper, upper, sums.upperTwice);
+        addTwice(mLower, lower, sums.lowerTwice);
+        if (mLower.side.level) {
+            addLevel(mUpper, upper, mLower.side, sums);
+        } else if (mUpper.side.level) {
+            addLevel(mLower, lower, mUpper.side, sums);
+        } else {
+            addCrossing(upper, lower, sums);
+        }
     }
     return sums;
 }

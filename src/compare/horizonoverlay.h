@@ -46,14 +46,14 @@ public:
     long lowerMissing() const { return mLower.missing; }
 
     std::size_t partCount() const { return mParts.size(); }
-    // The sums of part i: the triangles of its run, their pieces with the other horizon, and
-    // their overlaps with later triangles of their own horizon. Reads only what the
-    // constructor made, so parts may run side by side.
+    // The sums of part i, a run of grid cells: the triangles whose boxes begin in them, and
+    // every pair of triangles whose boxes overlap and first share one of them. Reads only what
+    // the constructor made, so parts may run side by side.
     OverlaySums part(std::size_t i) const;
 
 private:
     struct Corner {
-        PlanPoint plan;
+        PlanPoint plan{};
         double z = 0;
     };
     using Triangle = std::array<std::uint32_t, 3>; // indices into mCorners
@@ -63,12 +63,6 @@ private:
         double minX = 0;
         double maxX = 0;
     };
-    struct CellRange {
-        std::uint32_t y0 = 0;
-        std::uint32_t y1 = 0;
-        std::uint32_t x0 = 0;
-        std::uint32_t x1 = 0;
-    };
     struct Mesh {
         OverlaySide side;
         long found = 0;
@@ -76,40 +70,54 @@ private:
         // Counter-clockwise, the corner first in the order of y, then x, leading; triangles
         // without area in plan are left out (they cover nothing).
         std::vector<Triangle> triangles;
-        // The triangles of each grid cell, in ascending order: cell c holds the entries from
-        // cellStart[c] to cellStart[c + 1].
+        // The triangles whose boxes reach into each grid cell, in ascending order: cell c
+        // holds the entries from cellStart[c] to cellStart[c + 1], each the triangle's index
+        // times 4, plus 2 when the cell is in the first row of the box's cells and 1 when in
+        // its first column.
         std::vector<std::uint32_t> cellStart;
         std::vector<std::uint32_t> cellEntries;
     };
+    // The triangles of one mesh in a cell as the work in the cell needs them: the grid
+    // entries and the boxes, side by side so that a triangle is compared with the others of
+    // its cell in a few instructions.
+    struct CellTriangles {
+        std::vector<std::uint32_t> entries;
+        std::vector<double> minY;
+        std::vector<double> maxY;
+        std::vector<double> minX;
+        std::vector<double> maxX;
+        std::size_t size() const { return entries.size(); }
+        // Whether the boxes of triangle a of this cell and triangle b of another overlap in
+        // more than a line, and the cell in hand is the first one they share.
+        bool meets(std::size_t a, const CellTriangles &other, std::size_t b) const;
+    };
     struct Part {
-        bool upper = true;
-        std::uint32_t begin = 0;
-        std::uint32_t end = 0;
+        std::size_t begin = 0; // cells
+        std::size_t end = 0;
     };
 
-    void collect(const TPointTable &points, const TTriangleTable &triangles,
-                 std::vector<Triangle> &upperFound, std::vector<Triangle> &lowerFound);
-    void keepTriangles(std::vector<Triangle> &found, Mesh &mesh) const;
+    void collect(const TPointTable &points, const TTriangleTable &triangles);
+    void keepTriangles(Mesh &mesh) const;
     void makeGrid();
     void fillCells(Mesh &mesh) const;
+    void makeParts();
 
     PlanTriangle planOf(const Triangle &t) const;
     HeightPlane planeOf(const Triangle &t, double dz) const;
-    Box boxOf(const Triangle &t) const;
-    CellRange cellsOf(const Box &box) const;
+    static Box boxOf(const PlanTriangle &t);
     std::uint32_t cellY(double y) const;
     std::uint32_t cellX(double x) const;
 
-    // The candidates of a triangle in a mesh's grid, each pair once: fn(index) is called for
-    // every triangle of the mesh whose box overlaps the triangle's box in more than a line, in
-    // the first cell the two boxes share.
-    template <class Fn> void visitCandidates(const Mesh &mesh, const Box &box, Fn fn) const;
-
-    void addTriangle(const Mesh &mesh, const Mesh &other, std::uint32_t index,
+    void loadCell(const Mesh &mesh, std::size_t cell, CellTriangles &out) const;
+    void addOwn(const Mesh &mesh, const CellTriangles &cell, OverlaySums &sums) const;
+    void addTwice(const Mesh &mesh, const CellTriangles &cell, CompensatedSum &twice) const;
+    void addLevel(const Mesh &mesh, const CellTriangles &cell, const OverlaySide &level,
+                  OverlaySums &sums) const;
+    void addCrossing(const CellTriangles &upper, const CellTriangles &lower,
                      OverlaySums &sums) const;
 
     double mKOBHVol = 0;
-    PlanPoint mOrigin;
+    PlanPoint mOrigin{};
     std::vector<Corner> mCorners;
     Mesh mUpper;
     Mesh mLower;

@@ -8,10 +8,11 @@
 
 namespace kubato {
 
-// A point in plan, in metres, relative to the local origin of an overlay.
+// A point in plan, in metres, relative to the local origin of an overlay. Left uninitialised
+// by default: polygons keep dozens of them, of which a few are used.
 struct PlanPoint {
-    double y = 0;
-    double x = 0;
+    double y;
+    double x;
 };
 
 // Twice the signed area of the triangle a, b, c in the plane of y and x: positive when c lies

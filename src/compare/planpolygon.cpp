@@ -75,6 +75,35 @@ void setTriangle(PlanPolygon &polygon, const PlanTriangle &t)
 
 bool commonPart(const PlanTriangle &a, const PlanTriangle &b, PlanPolygon &part)
 {
+    // Neighbours in a mesh share an edge, and the two horizons of a job often share whole
+    // triangles: both are told by equal corners, and two orientations settle an edge.
+    std::size_t shared = 0;
+    std::array<std::size_t, 3> sharedIn{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (a[i].y == b[k].y && a[i].x == b[k].x) {
+                sharedIn[i] = k + 1;
+                ++shared;
+            }
+        }
+    }
+    if (shared == 3) {
+        setTriangle(part, a);
+        return true;
+    }
+    if (shared == 2) {
+        // The edge from a's corner after its free one to the corner before it: a's free
+        // corner lies on its left, b's on its right when the insides lie apart.
+        std::size_t free = 0;
+        while (sharedIn[free] != 0) {
+            ++free;
+        }
+        const std::size_t bFree =
+            3 - (sharedIn[(free + 1) % 3] - 1) - (sharedIn[(free + 2) % 3] - 1);
+        if (planOrientation(a[(free + 1) % 3], a[(free + 2) % 3], b[bFree]) < 0) {
+            return false;
+        }
+    }
     bool aInsideB = false;
     bool bInsideA = false;
     if (separates(b, a, aInsideB)) {

@@ -270,6 +270,7 @@ void Workbench::start(MessageBox &messageBox, const Clock &clock, RunObserver *o
     mProtocol = std::move(outcome.protocol);
     mResult = std::move(outcome.result);
     mMain.VolLabel = std::move(outcome.VolLabel);
+    mTotalVolume = outcome.TotalVolume;
     mMain.ErrLabel = std::move(outcome.ErrLabel);
     mMain.BtnErg = true;
     mMain.BtnProto = true;
