@@ -22,10 +22,6 @@ constexpr std::size_t PartEntries = 16384;
 // comparisons in an even mesh.
 constexpr double TrianglesPerCell = 4.0;
 
-// Triangles looked up this many ahead have their index slots fetched before they are needed:
-// the index of a million points lives outside the caches.
-constexpr std::size_t LookAhead = 8;
-
 // A grid entry is a triangle's index shifted past the two bits that tell a cell in the first
 // row and first column of the triangle's cells.
 constexpr std::uint32_t FirstRow = 2;
@@ -56,7 +52,7 @@ bool firstSharedCell(std::uint32_t a, std::uint32_t b)
 
 HorizonOverlay::HorizonOverlay(const TPointTable &points, const TTriangleTable &triangles,
                                const TCalcParams &params, CalcCase calcCase, double kobhVol)
-    : mKOBHVol(kobhVol)
+    : mKOBHVol(kobhVol), mPoints(points)
 {
     switch (calcCase) {
     case 1:
@@ -123,17 +119,33 @@ void HorizonOverlay::collect(const TPointTable &points, const TTriangleTable &tr
         return points[e].number;
     };
     using Index = FirstTextIndex<decltype(numberOf)>;
-    const Index index(points.size(), numberOf);
+    std::vector<bool> firsts;
+    const Index index(points.size(), numberOf, &firsts);
     const auto lookUp = [&](Half &h) {
-        for (std::size_t i = h.begin; i < h.end; ++i) {
-            if (i + LookAhead < h.end) {
-                const TTriangle &ahead = triangles[i + LookAhead];
-                if (wants(mUpper, ahead) || wants(mLower, ahead)) {
-                    for (const PointNumber *p : {&ahead.p1, &ahead.p2, &ahead.p3}) {
-                        index.prefetch(Index::hashOf(*p));
-                    }
+        // A mesh names its corners again and again in triangles that stand next to each other
+        // in the text, and a survey lists neighbouring points one after the other: the corners
+        // of the last two triangles, and the entries after them, are asked before the index.
+        // A guess counts only where it is the first entry with its number, as the index's
+        // answer would be.
+        std::array<std::uint32_t, 6> recent{};
+        std::size_t recentCount = 0;
+        const auto find = [&](const PointNumber &number) -> std::optional<std::uint32_t> {
+            for (std::size_t r = 0; r < recentCount; ++r) {
+                if (points[recent[r]].number == number) {
+                    return recent[r];
                 }
             }
+            for (std::size_t r = 0; r < recentCount; ++r) {
+                const std::size_t next = recent[r] + std::size_t{1};
+                if (next < points.size() && firsts[next] && points[next].number == number) {
+                    return static_cast<std::uint32_t>(next);
+                }
+            }
+            const std::optional<std::size_t> entry = index.find(number);
+            return entry ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(*entry))
+                         : std::nullopt;
+        };
+        for (std::size_t i = h.begin; i < h.end; ++i) {
             const TTriangle &t = triangles[i];
             const bool upper = wants(mUpper, t);
             const bool lower = wants(mLower, t);
@@ -144,9 +156,9 @@ void HorizonOverlay::collect(const TPointTable &points, const TTriangleTable &tr
             bool complete = true;
             std::size_t k = 0;
             for (const PointNumber *p : {&t.p1, &t.p2, &t.p3}) {
-                const std::optional<std::size_t> entry = index.find(*p);
+                const std::optional<std::uint32_t> entry = find(*p);
                 complete = complete && entry.has_value();
-                corners[k++] = entry ? static_cast<std::uint32_t>(*entry) : 0;
+                corners[k++] = entry.value_or(0);
             }
             if (complete) {
                 for (const std::uint32_t c : corners) {
@@ -155,6 +167,9 @@ void HorizonOverlay::collect(const TPointTable &points, const TTriangleTable &tr
                     h.lowest.x = h.anyFound ? std::min(h.lowest.x, p.x) : p.x;
                     h.anyFound = true;
                 }
+                std::copy(recent.begin(), recent.begin() + 3, recent.begin() + 3);
+                std::copy(corners.begin(), corners.end(), recent.begin());
+                recentCount = std::min<std::size_t>(recentCount + 3, recent.size());
             } else {
                 corners = {};
                 h.upperMissing += upper ? 1 : 0;
@@ -182,28 +197,13 @@ void HorizonOverlay::collect(const TPointTable &points, const TTriangleTable &tr
     }
     mUpper.found = static_cast<long>(upperCount) - mUpper.missing;
     mLower.found = static_cast<long>(lowerCount) - mLower.missing;
-
-    // Survey coordinates lie near millions of metres, where a double resolves a few
-    // nanometres; relative to a corner of the data the differences are exact for points within
-    // a factor of two of it, and products of two of them keep their digits.
-    reserveLarge(mCorners, points.size(), points.size());
-    mCorners.resize(points.size());
-    const auto localise = [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) {
-            const TPoint &p = points[i];
-            mCorners[i] = {{p.y - mOrigin.y, p.x - mOrigin.x}, p.z};
-        }
-    };
-    const std::size_t middle = points.size() / 2;
-    sideBySide([&] { localise(middle, points.size()); }, [&] { localise(0, middle); });
 }
 
 void HorizonOverlay::keepTriangles(Mesh &mesh) const
 {
     std::size_t kept = 0;
     for (Triangle t : mesh.triangles) {
-        const double turn =
-            planOrientation(mCorners[t[0]].plan, mCorners[t[1]].plan, mCorners[t[2]].plan);
+        const double turn = planOrientation(planOf(t[0]), planOf(t[1]), planOf(t[2]));
         if (turn == 0) {
             continue;
         }
@@ -213,7 +213,7 @@ void HorizonOverlay::keepTriangles(Mesh &mesh) const
         // The same corners written in another order or turn give the same triangle.
         std::size_t first = 0;
         for (std::size_t k = 1; k < 3; ++k) {
-            if (before(mCorners[t[k]].plan, mCorners[t[first]].plan)) {
+            if (before(planOf(t[k]), planOf(t[first]))) {
                 first = k;
             }
         }
@@ -309,15 +309,23 @@ void HorizonOverlay::makeParts()
     }
 }
 
+PlanPoint HorizonOverlay::planOf(std::uint32_t point) const
+{
+    // Survey coordinates lie near millions of metres, where a double resolves a few
+    // nanometres; relative to the lowest corner of the data the differences are exact for
+    // points within a factor of two of it, and products of two of them keep their digits.
+    return {mPoints[point].y - mOrigin.y, mPoints[point].x - mOrigin.x};
+}
+
 PlanTriangle HorizonOverlay::planOf(const Triangle &t) const
 {
-    return {mCorners[t[0]].plan, mCorners[t[1]].plan, mCorners[t[2]].plan};
+    return {planOf(t[0]), planOf(t[1]), planOf(t[2])};
 }
 
 HeightPlane HorizonOverlay::planeOf(const Triangle &t, double dz) const
 {
     return heightPlane(planOf(t),
-                       {mCorners[t[0]].z + dz, mCorners[t[1]].z + dz, mCorners[t[2]].z + dz});
+                       {mPoints[t[0]].z + dz, mPoints[t[1]].z + dz, mPoints[t[2]].z + dz});
 }
 
 HorizonOverlay::Box HorizonOverlay::boxOf(const PlanTriangle &t)
@@ -377,7 +385,7 @@ void HorizonOverlay::addOwn(const Mesh &mesh, const CellTriangles &cell, Overlay
         }
         const Triangle &t = mesh.triangles[entry >> 2];
         const double area = planArea(planOf(t));
-        const double meanHeight = (mCorners[t[0]].z + mCorners[t[1]].z + mCorners[t[2]].z) / 3.0;
+        const double meanHeight = (mPoints[t[0]].z + mPoints[t[1]].z + mPoints[t[2]].z) / 3.0;
         (upper ? sums.upperArea : sums.lowerArea).add(area);
         (upper ? sums.upperVolume : sums.lowerVolume)
             .add(area * (meanHeight + mesh.side.height - mKOBHVol));

@@ -52,11 +52,7 @@ public:
     OverlaySums part(std::size_t i) const;
 
 private:
-    struct Corner {
-        PlanPoint plan{};
-        double z = 0;
-    };
-    using Triangle = std::array<std::uint32_t, 3>; // indices into mCorners
+    using Triangle = std::array<std::uint32_t, 3>; // indices into the point table
     struct Box {
         double minY = 0;
         double maxY = 0;
@@ -102,6 +98,7 @@ private:
     void fillCells(Mesh &mesh) const;
     void makeParts();
 
+    PlanPoint planOf(std::uint32_t point) const;
     PlanTriangle planOf(const Triangle &t) const;
     HeightPlane planeOf(const Triangle &t, double dz) const;
     static Box boxOf(const PlanTriangle &t);
@@ -118,7 +115,7 @@ private:
 
     double mKOBHVol = 0;
     PlanPoint mOrigin{};
-    std::vector<Corner> mCorners;
+    const TPointTable &mPoints;
     Mesh mUpper;
     Mesh mLower;
     // The grid over the boxes of both horizons.
