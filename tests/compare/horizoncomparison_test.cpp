@@ -22,7 +22,8 @@ TEST(Compare, ExampleJob)
     EXPECT_NEAR(c.upper.planArea, 1335.015, 5e-4);
     EXPECT_NEAR(c.lower.planArea, 1055.385, 5e-4);
     printf("%.17g %.17g %.17g\n", c.overlapArea, c.aboveVolume, c.belowVolume);
-    printf("%.17g %.17g %.17g %.17g\n", c.volumeBalance(), c.volumeDifference(), c.upper.doubleCoveredArea, c.lower.doubleCoveredArea);
+    printf("%.17g %.17g %.17g %.17g\n", c.volumeBalance(), c.volumeDifference(),
+           c.upper.doubleCoveredArea, c.lower.doubleCoveredArea);
 }
 
 } // namespace
