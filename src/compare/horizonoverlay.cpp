@@ -17,9 +17,9 @@ namespace {
 constexpr std::size_t PartEntries = 16384;
 
 // How many triangles of the larger horizon a grid cell holds on average. Every pair of
-// triangles in a cell has its boxes compared: smaller cells hold fewer triangles but each
-// triangle reaches into more of them; about one triangle per cell costs the fewest
-// comparisons in an even mesh.
+// triangles that reach into a cell has its boxes compared there, and every triangle is
+// loaded once in each cell it reaches into: smaller cells hold fewer pairs but load each
+// triangle more often. About four triangles a cell balance the two on an even mesh.
 constexpr double TrianglesPerCell = 4.0;
 
 // A grid entry is a triangle's index shifted past the two bits that tell a cell in the first
@@ -31,12 +31,6 @@ constexpr std::uint32_t FirstCell = FirstRow | FirstColumn;
 bool before(PlanPoint a, PlanPoint b)
 {
     return a.y < b.y || (a.y == b.y && a.x < b.x);
-}
-
-// Boxes that only touch hold triangles whose insides cannot meet.
-template <class B> bool boxesOverlap(const B &a, const B &b)
-{
-    return a.minY < b.maxY && b.minY < a.maxY && a.minX < b.maxX && b.minX < a.maxX;
 }
 
 // Whether the cell in hand is the first one that the boxes of two triangles share: the cell
@@ -349,6 +343,7 @@ std::uint32_t HorizonOverlay::cellX(double x) const
 bool HorizonOverlay::CellTriangles::meets(std::size_t a, const CellTriangles &other,
                                           std::size_t b) const
 {
+    // Boxes that only touch hold triangles whose insides cannot meet.
     return firstSharedCell(entries[a], other.entries[b]) && minY[a] < other.maxY[b] &&
            other.minY[b] < maxY[a] && minX[a] < other.maxX[b] && other.minX[b] < maxX[a];
 }

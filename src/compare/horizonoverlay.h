@@ -34,6 +34,7 @@ public:
     // one (case 1); in case 2 the lower side is the level plane at ZDZU, in case 3 the upper
     // side the level plane at ZDZO. A corner is the first point of the table with its number,
     // as in the run; a triangle with a corner not found is left out. Case 0 compares nothing.
+    // The overlay reads the point table in place, which must outlive it.
     HorizonOverlay(const TPointTable &points, const TTriangleTable &triangles,
                    const TCalcParams &params, CalcCase calcCase, double kobhVol);
 
@@ -69,7 +70,7 @@ private:
         // The triangles whose boxes reach into each grid cell, in ascending order: cell c
         // holds the entries from cellStart[c] to cellStart[c + 1], each the triangle's index
         // times 4, plus 2 when the cell is in the first row of the box's cells and 1 when in
-        // its first column.
+        // its first column. (A billion triangles would need a table of 40 GB first.)
         std::vector<std::uint32_t> cellStart;
         std::vector<std::uint32_t> cellEntries;
     };
