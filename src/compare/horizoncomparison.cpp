@@ -22,6 +22,25 @@ HorizonFigures sideFigures(const OverlaySide &side, long triangles, long missing
     return f;
 }
 
+// The plan area and volume of a side and what of them the other side leaves on its own. A
+// level plane lies exactly where the other side's triangles lie: their area is its area, and
+// nothing of either is on its own.
+void completeSide(HorizonFigures &f, const CompensatedSum &area, const CompensatedSum &volume,
+                  double overlapArea, const CompensatedSum &overlapVolume, bool otherLevel)
+{
+    if (f.levelPlane) {
+        f.planArea = overlapArea;
+        f.volume = overlapVolume.value();
+        return;
+    }
+    f.planArea = area.value();
+    f.volume = volume.value();
+    if (!otherLevel) {
+        f.ownOnlyArea = f.planArea - overlapArea;
+        f.ownOnlyVolume = f.volume - overlapVolume.value();
+    }
+}
+
 } // namespace
 
 HorizonComparison compareHorizons(const TPointTable &points, const TTriangleTable &triangles,
@@ -60,28 +79,10 @@ HorizonComparison compareHorizons(const TPointTable &points, const TTriangleTabl
     c.equalArea = total.equalArea.value();
     c.upper.doubleCoveredArea = total.upperTwice.value();
     c.lower.doubleCoveredArea = total.lowerTwice.value();
-    // A level plane lies exactly where the horizon of the triangles lies: nothing of either
-    // is on its own.
-    if (c.upper.levelPlane) {
-        c.upper.planArea = c.overlapArea;
-        c.upper.volume = total.upperOverlapVolume.value();
-    } else {
-        c.upper.planArea = total.upperArea.value();
-        c.upper.volume = total.upperVolume.value();
-    }
-    if (c.lower.levelPlane) {
-        c.lower.planArea = c.overlapArea;
-        c.lower.volume = total.lowerOverlapVolume.value();
-    } else {
-        c.lower.planArea = total.lowerArea.value();
-        c.lower.volume = total.lowerVolume.value();
-    }
-    if (calcCase == 1) {
-        c.upper.ownOnlyArea = c.upper.planArea - c.overlapArea;
-        c.lower.ownOnlyArea = c.lower.planArea - c.overlapArea;
-        c.upper.ownOnlyVolume = c.upper.volume - total.upperOverlapVolume.value();
-        c.lower.ownOnlyVolume = c.lower.volume - total.lowerOverlapVolume.value();
-    }
+    completeSide(c.upper, total.upperArea, total.upperVolume, c.overlapArea,
+                 total.upperOverlapVolume, c.lower.levelPlane);
+    completeSide(c.lower, total.lowerArea, total.lowerVolume, c.overlapArea,
+                 total.lowerOverlapVolume, c.upper.levelPlane);
     return c;
 }
 

@@ -1,32 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli.h"
 #include "common/cp1252.h"
 #include "common/lines.h"
 #include "compare/comparisonjson.h"
 #include "compare/comparisonlist.h"
+#include "support/clirun.h"
+#include "support/examplejob.h"
 #include "support/testfiles.h"
 
 namespace kubato {
 namespace {
 
-struct CliResult {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliResult run(const std::vector<std::string> &args)
-{
-    std::ostringstream out, err;
-    const int code = runCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::CliResult;
+using test::kubatoCli;
 
 std::vector<std::string> exampleRun(const std::vector<std::string> &more)
 {
@@ -53,8 +43,8 @@ TEST(CompareCli, ExampleJobWritesTheListAndTheFigures)
     const test::TempDir dir;
     const std::string list = dir.path() + "/vergleich.txt";
     const std::string json = dir.path() + "/vergleich.json";
-    const CliResult plain = run(exampleRun({"--protocol", dir.path() + "/p1.txt"}));
-    const CliResult compared = run(exampleRun(
+    const CliResult plain = kubatoCli(exampleRun({"--protocol", dir.path() + "/p1.txt"}));
+    const CliResult compared = kubatoCli(exampleRun(
         {"--protocol", dir.path() + "/p2.txt", "--compare", list, "--compare-json", json}));
     ASSERT_EQ(compared.code, 0) << compared.err;
 
@@ -102,7 +92,7 @@ TEST(CompareCli, EncodingsAndLevelPlane)
 {
     const test::TempDir dir;
     const std::string list = dir.path() + "/vergleich.txt";
-    ASSERT_EQ(run(exampleRun({"--compare", list, "--encoding", "cp1252"})).code, 0);
+    ASSERT_EQ(kubatoCli(exampleRun({"--compare", list, "--encoding", "cp1252"})).code, 0);
     const std::string golden = test::readAll(test::dataPath("compare/example.compare.txt"));
     std::string expected;
     for (const std::string_view line : splitLines(golden)) {
@@ -111,7 +101,8 @@ TEST(CompareCli, EncodingsAndLevelPlane)
     EXPECT_EQ(test::readAll(list), expected);
 
     const std::string json = dir.path() + "/eben.json";
-    ASSERT_EQ(run(exampleRun({"--kzu", "0", "--zdzu", "4.5", "--compare-json", json})).code, 0);
+    ASSERT_EQ(kubatoCli(exampleRun({"--kzu", "0", "--zdzu", "4.5", "--compare-json", json})).code,
+              0);
     const std::string figures = test::readAll(json);
     EXPECT_EQ(figures.substr(0, 12), "{\"case\": 2, ");
     EXPECT_NE(figures.find("\"lower\": {\"kz\": 0, \"height\": 4.5}, "), std::string::npos);
@@ -127,7 +118,7 @@ TEST(CompareCli, RefusedTargetsAndNoCase)
         std::vector<std::string> args = {"run",    "--coords",    coords,
                                          "--da45", "--triangles", triangles};
         args.insert(args.end(), more.begin(), more.end());
-        return run(args);
+        return kubatoCli(args);
     };
     struct Case {
         const char *name;

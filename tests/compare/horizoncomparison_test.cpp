@@ -13,6 +13,7 @@
 #include "compare/horizonoverlay.h"
 #include "compare/planpolygon.h"
 #include "jobgenerator.h"
+#include "support/portdoubles.h"
 #include "support/testfiles.h"
 
 namespace kubato {
@@ -250,11 +251,6 @@ TEST(Compare, CountsAndLevelPlanes)
     EXPECT_EQ(none.upper.planArea, 0);
 }
 
-class SilentBox final : public MessageBox {
-public:
-    void show(std::string_view, std::string_view) override {}
-};
-
 // The run's total volume and KOBHVol for a job, with the lists it would write.
 RunOutcome runOf(const std::string &coordinates, CoordinateType type, const std::string &triangles,
                  const TCalcParams &p)
@@ -264,7 +260,7 @@ RunOutcome runOf(const std::string &coordinates, CoordinateType type, const std:
     input.coordinateType = type;
     input.triangleText = triangles;
     input.params = p;
-    SilentBox box;
+    test::RecordingMessageBox box;
     return runCalculation(input, box);
 }
 
