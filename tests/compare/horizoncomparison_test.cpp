@@ -344,16 +344,26 @@ TEST(Compare, GeneratedJobsKeepTheIdentitiesAndAgreeWithTheRun)
             EXPECT_NEAR(c.upper.ownOnlyArea, 0, 1e-9 * c.upper.planArea);
             EXPECT_NEAR(c.lower.ownOnlyArea, 0, 1e-9 * c.upper.planArea);
             EXPECT_NEAR(c.volumeDifference(), run.TotalVolume, 1e-9 * c.upper.volume);
-
-            // The parts give the same sums bit for bit in any order on one thread as on two.
-            const HorizonOverlay overlay(points, triangles, p, 1, run.KOBHVol);
-            const OverlaySums total = backwards(overlay);
-            EXPECT_EQ(total.aboveVolume.value(), c.aboveVolume);
-            EXPECT_EQ(total.belowVolume.value(), c.belowVolume);
-            EXPECT_EQ(total.overlapArea.value(), c.overlapArea);
-            EXPECT_EQ(total.upperVolume.value(), c.upper.volume);
         }
     }
+}
+
+TEST(Compare, PartsGiveTheSameSumsInAnyOrderOnAnyThread)
+{
+    const GeneratedJob job = generateJob({80, CoordinateType::DA45, 3});
+    const TPointTable points = fillPointTable(job.coordinates, CoordinateType::DA45);
+    const TTriangleTable triangles = fillTriangleTable(job.triangles).table;
+    const TCalcParams p = params(1, 0, 2, 0);
+    const HorizonOverlay overlay(points, triangles, p, 1, Kobh);
+    ASSERT_GT(overlay.partCount(), 2u);
+    const OverlaySums total = backwards(overlay);
+    const HorizonComparison c = compareHorizons(points, triangles, p, 1, Kobh);
+    expectIdentities(c);
+    EXPECT_EQ(total.aboveVolume.value(), c.aboveVolume);
+    EXPECT_EQ(total.belowVolume.value(), c.belowVolume);
+    EXPECT_EQ(total.overlapArea.value(), c.overlapArea);
+    EXPECT_EQ(total.upperVolume.value(), c.upper.volume);
+    EXPECT_EQ(total.lowerTwice.value(), c.lower.doubleCoveredArea);
 }
 
 // A horizon of random triangles over a rectangle: a grid of i x j cells, each cut along a
