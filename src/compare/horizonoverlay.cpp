@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "common/largememory.h"
@@ -96,25 +97,30 @@ void HorizonOverlay::collect(const TPointTable &points, const TTriangleTable &tr
     halves[1].end = triangles.size();
     std::size_t upperCount = 0;
     std::size_t lowerCount = 0;
-    for (Half &h : halves) {
-        h.upperAt = upperCount;
-        h.lowerAt = lowerCount;
-        for (std::size_t i = h.begin; i < h.end; ++i) {
-            upperCount += wants(mUpper, triangles[i]) ? 1 : 0;
-            lowerCount += wants(mLower, triangles[i]) ? 1 : 0;
+    const auto count = [&] {
+        for (Half &h : halves) {
+            h.upperAt = upperCount;
+            h.lowerAt = lowerCount;
+            for (std::size_t i = h.begin; i < h.end; ++i) {
+                upperCount += wants(mUpper, triangles[i]) ? 1 : 0;
+                lowerCount += wants(mLower, triangles[i]) ? 1 : 0;
+            }
         }
-    }
-    reserveLarge(mUpper.triangles, upperCount, upperCount);
-    mUpper.triangles.resize(upperCount);
-    reserveLarge(mLower.triangles, lowerCount, lowerCount);
-    mLower.triangles.resize(lowerCount);
+        reserveLarge(mUpper.triangles, upperCount, upperCount);
+        mUpper.triangles.resize(upperCount);
+        reserveLarge(mLower.triangles, lowerCount, lowerCount);
+        mLower.triangles.resize(lowerCount);
+    };
 
+    // The index of the point numbers is made while the triangles are counted.
     const auto numberOf = [&points](std::size_t e) -> const PointNumber & {
         return points[e].number;
     };
     using Index = FirstTextIndex<decltype(numberOf)>;
     std::vector<bool> firsts;
-    const Index index(points.size(), numberOf, &firsts);
+    std::optional<Index> madeIndex;
+    sideBySide([&] { madeIndex.emplace(points.size(), numberOf, &firsts); }, count);
+    const Index &index = *madeIndex;
     const auto lookUp = [&](Half &h) {
         // A mesh names its corners again and again in triangles that stand next to each other
         // in the text, and a survey lists neighbouring points one after the other: the corners
@@ -213,6 +219,11 @@ void HorizonOverlay::keepTriangles(Mesh &mesh) const
         }
         std::rotate(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(first), t.end());
         mesh.triangles[kept++] = t;
+        const Box b = boxOf(planOf(t));
+        mesh.bounds =
+            kept == 1 ? b
+                      : Box{std::min(mesh.bounds.minY, b.minY), std::max(mesh.bounds.maxY, b.maxY),
+                            std::min(mesh.bounds.minX, b.minX), std::max(mesh.bounds.maxX, b.maxX)};
     }
     mesh.triangles.resize(kept);
 }
@@ -221,17 +232,14 @@ void HorizonOverlay::makeGrid()
 {
     bool any = false;
     for (const Mesh *mesh : {&mUpper, &mLower}) {
-        for (const Triangle &t : mesh->triangles) {
-            const Box b = boxOf(planOf(t));
-            if (!any) {
-                mBounds = b;
-                any = true;
-            }
-            mBounds.minY = std::min(mBounds.minY, b.minY);
-            mBounds.maxY = std::max(mBounds.maxY, b.maxY);
-            mBounds.minX = std::min(mBounds.minX, b.minX);
-            mBounds.maxX = std::max(mBounds.maxX, b.maxX);
+        if (mesh->triangles.empty()) {
+            continue;
         }
+        const Box &b = mesh->bounds;
+        mBounds = any ? Box{std::min(mBounds.minY, b.minY), std::max(mBounds.maxY, b.maxY),
+                            std::min(mBounds.minX, b.minX), std::max(mBounds.maxX, b.maxX)}
+                      : b;
+        any = true;
     }
     if (!any) {
         return;

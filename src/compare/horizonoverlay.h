@@ -67,6 +67,8 @@ private:
         // Counter-clockwise, the corner first in the order of y, then x, leading; triangles
         // without area in plan are left out (they cover nothing).
         std::vector<Triangle> triangles;
+        Box bounds; // of the triangles' boxes
+
         // The triangles whose boxes reach into each grid cell, in ascending order: cell c
         // holds the entries from cellStart[c] to cellStart[c + 1], each the triangle's index
         // times 4, plus 2 when the cell is in the first row of the box's cells and 1 when in
