@@ -232,6 +232,7 @@ void Workbench::beginCheck()
     mMain.Label57.clear();
     mMain.Label59.clear();
     mMain.VolLabel.clear();
+    mTotalVolume = 0;
     mMain.BerDreiSText.clear();
 }
 
@@ -292,6 +293,7 @@ void Workbench::reset()
     mMain.Label57.clear();
     mMain.Label59.clear();
     mMain.VolLabel.clear();
+    mTotalVolume = 0;
     mProtocol.clear();
     mResult.clear();
     mFields = resetFieldTexts(mFields);
