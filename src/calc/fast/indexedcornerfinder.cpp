@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <optional>
 
 namespace kubato {
@@ -55,137 +54,27 @@ private:
     std::size_t mNext = 0;
 };
 
-// How the guesses have fared lately: each corner that goes to the index adds MissWeight, each
-// guessed one takes one off, within Limit. Above Frequent the guesses miss often enough that a
-// walk fetches ahead and asks only the two latest corners.
+// Whether the guesses have lately missed more than one corner in nine, as in a mesh whose
+// triangles come in no order: a miss counts eight, a hit takes one off. While they do, a miss
+// costs a wait for memory, so the walk asks only the two latest corners and has the index fetch
+// the slots of the triangles ahead.
 class GuessMisses {
 public:
     void count(bool guessed)
     {
         mScore = guessed ? std::max(mScore - 1, 0) : std::min(mScore + MissWeight, Limit);
     }
-    bool frequent() const { return mScore > Frequent; }
+    bool often() const { return mScore > Often; }
 
 private:
     static constexpr int MissWeight = 8;
+    static constexpr int Often = 32;
+    // A long run of misses is forgotten after a few hundred hits.
     static constexpr int Limit = 256;
-    static constexpr int Frequent = 32;
     int mScore = 0;
 };
 
 } // namespace
-
-// What one call of find remembers as it goes through its triangles; it changes no answer.
-class IndexedCornerFinder::Walk {
-public:
-    explicit Walk(const IndexedCornerFinder &finder) : mFinder(finder) {}
-
-    // Fetches in two steps ahead of use: the index slots of an announced triangle at once, and
-    // the point entries they lead to half the look-ahead later, when the slots have arrived.
-    // The hashes are kept for the look-up itself, which finds them by the triangle's address
-    // when it comes as announced, the look-ahead later.
-    void announce(const TTriangle &upcoming)
-    {
-        Announced &now = mAnnounced[mAnnouncedCount % Remembered];
-        now.triangle = &upcoming;
-        now.hashes = {Index::hashOf(upcoming.p1), Index::hashOf(upcoming.p2),
-                      Index::hashOf(upcoming.p3)};
-        for (const std::uint64_t hash : now.hashes) {
-            mFinder.mIndex.prefetch(hash);
-        }
-        if (mAnnouncedCount >= Lookahead / 2) {
-            const Announced &earlier = mAnnounced[(mAnnouncedCount - Lookahead / 2) % Remembered];
-            for (const std::uint64_t hash : earlier.hashes) {
-                prefetchEntry(mFinder.mIndex.candidate(hash));
-            }
-        }
-        ++mAnnouncedCount;
-    }
-
-    bool fetchesAhead() const { return mMisses.frequent(); }
-
-    CornerEntries find(const TTriangle &triangle)
-    {
-        const Index &index = mFinder.mIndex;
-        const std::array<const PointNumber *, 3> numbers{&triangle.p1, &triangle.p2, &triangle.p3};
-        CornerEntries entries{-1, -1, -1};
-        std::array<bool, 3> known{};
-        const std::size_t asked = mMisses.frequent() ? 2 : RecentCorners::Count;
-        for (std::size_t c = 0; c < 3; ++c) {
-            const std::optional<std::size_t> guessed =
-                mRecent.guess(*numbers[c], mFinder.mPoints, mFinder.mFirst, asked);
-            known[c] = guessed.has_value();
-            if (known[c]) {
-                entries[c] = static_cast<long>(*guessed);
-            }
-            mMisses.count(known[c]);
-        }
-        if (known[0] && known[1] && known[2]) {
-            return entries;
-        }
-        std::array<std::uint64_t, 3> hashes{};
-        const Announced *announced =
-            mAnnouncedCount > Lookahead
-                ? &mAnnounced[(mAnnouncedCount - 1 - Lookahead) % Remembered]
-                : nullptr;
-        if (announced != nullptr && announced->triangle == &triangle) {
-            hashes = announced->hashes;
-        } else {
-            for (std::size_t c = 0; c < 3; ++c) {
-                hashes[c] = Index::hashOf(*numbers[c]);
-            }
-        }
-        for (std::size_t c = 0; c < 3; ++c) {
-            if (!known[c]) {
-                index.prefetch(hashes[c]);
-            }
-        }
-        std::array<std::size_t, 3> candidates{};
-        for (std::size_t c = 0; c < 3; ++c) {
-            if (known[c]) {
-                continue;
-            }
-            candidates[c] = index.candidate(hashes[c]);
-            prefetchEntry(candidates[c]);
-        }
-        for (std::size_t c = 0; c < 3; ++c) {
-            if (known[c]) {
-                continue;
-            }
-            if (const std::optional<std::size_t> e =
-                    index.find(*numbers[c], hashes[c], candidates[c])) {
-                entries[c] = static_cast<long>(*e);
-                mRecent.remember(*e);
-            }
-        }
-        return entries;
-    }
-
-    static constexpr std::size_t Lookahead = 32;
-
-private:
-    // Announced triangles are kept until they are asked for, and a little longer.
-    static constexpr std::size_t Remembered = 2 * Lookahead;
-    struct Announced {
-        const TTriangle *triangle = nullptr;
-        std::array<std::uint64_t, 3> hashes{};
-    };
-
-    void prefetchEntry(std::size_t candidate) const
-    {
-        if (const std::optional<std::size_t> e = mFinder.mIndex.candidateEntry(candidate)) {
-            const TPoint &point = mFinder.mPoints[*e];
-            __builtin_prefetch(&point.number);
-            __builtin_prefetch(&point.z);
-        }
-    }
-
-    const IndexedCornerFinder &mFinder;
-    RecentCorners mRecent;
-    GuessMisses mMisses;
-    std::array<Announced, Remembered> mAnnounced{};
-    std::size_t mAnnouncedCount = 0;
-};
 
 IndexedCornerFinder::IndexedCornerFinder(const TPointTable &points)
     : mPoints(points), mIndex(points.size(), PointNumberOf{&points}, &mFirst)
@@ -194,14 +83,28 @@ IndexedCornerFinder::IndexedCornerFinder(const TPointTable &points)
 void IndexedCornerFinder::find(std::span<const TTriangle> triangles,
                                std::span<CornerEntries> entries) const
 {
-    Walk walk(*this);
+    // How far ahead the slots are fetched: far enough for them to arrive in time.
+    constexpr std::size_t Lookahead = 32;
+    RecentCorners recent;
+    GuessMisses misses;
     for (std::size_t v = 0; v < triangles.size(); ++v) {
-        // Fetching ahead pays only while the guesses miss; where they hit, it would fill the
-        // caches with slots never read.
-        if (walk.fetchesAhead() && v + Walk::Lookahead < triangles.size()) {
-            walk.announce(triangles[v + Walk::Lookahead]);
+        if (misses.often() && v + Lookahead < triangles.size()) {
+            const TTriangle &ahead = triangles[v + Lookahead];
+            for (const PointNumber *number : {&ahead.p1, &ahead.p2, &ahead.p3}) {
+                mIndex.prefetch(Index::hashOf(*number));
+            }
         }
-        entries[v] = walk.find(triangles[v]);
+        const std::size_t asked = misses.often() ? 2 : RecentCorners::Count;
+        const TTriangle &t = triangles[v];
+        const std::array<const PointNumber *, 3> numbers{&t.p1, &t.p2, &t.p3};
+        for (std::size_t c = 0; c < 3; ++c) {
+            std::optional<std::size_t> e = recent.guess(*numbers[c], mPoints, mFirst, asked);
+            misses.count(e.has_value());
+            if (!e && (e = mIndex.find(*numbers[c]))) {
+                recent.remember(*e);
+            }
+            entries[v][c] = e ? static_cast<long>(*e) : -1;
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // Finds corners through an index of the first entry of each point number, in constant time per
-// corner instead of a scan of the point table. Its plain twin is ScanningCornerFinder
-// (calc/cornerfinder.h); both give the same entries.
+// corner instead of a scan of the point table; a corner is first guessed among the corners found
+// lately, which is cheaper still. Its plain twin is ScanningCornerFinder (calc/cornerfinder.h);
+// both give the same entries.
 
 #include <vector>
 
@@ -23,7 +24,6 @@ private:
         const PointNumber &operator()(std::size_t e) const { return (*points)[e].number; }
     };
     using Index = FirstTextIndex<PointNumberOf>;
-    class Walk;
 
     const TPointTable &mPoints;
     // Whether each entry is the first with its number; filled by the index as it is built.
