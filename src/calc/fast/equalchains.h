@@ -30,7 +30,7 @@ public:
         std::uint32_t *earlierOf = mEarlier.as<std::uint32_t>();
         earlierOf[e] = earlierOf[last] + 1;
         // A new entry forms as many new pairs as it has earlier equals.
-        pairs += static_cast<long>(earlierOf[e]);
+        mPairs += static_cast<long>(earlierOf[e]);
     }
     void finish() {}
 
@@ -42,13 +42,16 @@ public:
     // How many earlier entries equal an entry: 0 for the first of a chain.
     std::uint32_t earlier(std::size_t e) const { return mEarlier.as<std::uint32_t>()[e]; }
 
-    long pairs = 0;
+    long pairs() const { return mPairs; }
+    // Pairs found without link, by a search that sets next itself.
+    void addPairs(long count) { mPairs += count; }
 
 private:
     // Both fields start as zero pages from the system, so nothing has to be written before
     // the search: an entry keeps its partner plus one, 0 for none.
     ZeroedPages mNextPlusOne;
     ZeroedPages mEarlier;
+    long mPairs = 0;
 };
 
 // The same kept as the links alone, for a search in which few entries have a partner, as the

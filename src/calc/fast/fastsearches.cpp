@@ -58,7 +58,7 @@ EqualChains spaceChains(const TPointTable &points, const EqualChains &plan)
         for (std::size_t a = 0; a < chain.size(); ++a) {
             for (std::size_t b = a + 1; b < chain.size(); ++b) {
                 if (sameSpace(chain[a], chain[b])) {
-                    ++space.pairs;
+                    space.addPairs(1);
                     if (space.next(chain[a]) == NoPartner) {
                         space.setNext(chain[a], chain[b]);
                     }
@@ -75,7 +75,7 @@ EqualChains spaceChains(const TPointTable &points, const EqualChains &plan)
             return point(a).y == point(b).y && point(a).x == point(b).x && point(a).z == point(b).z;
         },
         [&](std::size_t k) { return !std::isnan(point(k).z); });
-    space.pairs += among.pairs;
+    space.addPairs(among.pairs());
     for (std::size_t k = 0; k < longChains.size(); ++k) {
         if (among.next(k) != NoPartner) {
             space.setNext(longChains[k], longChains[among.next(k)]);
@@ -151,8 +151,8 @@ DuplicatePointFindings FastSearches::findDuplicatePoints(const TPointTable &poin
         [&](std::size_t e) { return !std::isnan(points[e].y) && !std::isnan(points[e].x); });
     const EqualChains space = spaceChains(points, plan);
     DuplicatePointFindings findings;
-    findings.planCount = plan.pairs;
-    findings.spaceCount = space.pairs;
+    findings.planCount = plan.pairs();
+    findings.spaceCount = space.pairs();
     findings.listed = listedPointPairs(points, plan, space, listLimit);
     progress.allRowsDone(static_cast<long>(points.size()));
     return findings;
