@@ -114,7 +114,7 @@ TEST(FastSearches, FindingsEqualThoseOfThePairwiseSearches)
     }
 }
 
-TEST(FastSearches, CornersAreTheFirstEntriesOfTheirNumbers)
+TEST(IndexedCornerFinder, CornersAreTheFirstEntriesOfTheirNumbers)
 {
     Random random(11);
     for (int round = 0; round < 100; ++round) {
@@ -149,7 +149,7 @@ public:
 // The findings of a large table are worked out a block ahead, on two threads: over several
 // blocks the stage writes exactly what it writes with the findings worked out one block at a
 // time by the literal scan.
-TEST(FastSearches, PrismsOverSeveralBlocksOfLookUps)
+TEST(PrismFindingsAhead, SameStageAsThePlainFindingsOverSeveralBlocks)
 {
     Random random(5);
     TPointTable points;
