@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "calc/calcrun.h"
-#include "calc/fastsearches.h"
 #include "common/fileread.h"
 #include "common/lines.h"
 #include "graphic/scene.h"
@@ -116,12 +115,12 @@ struct RunResult {
     std::vector<std::string> statusTexts;
 };
 
-RunResult runOnce(const Job &job, const RunSearches &searches)
+RunResult runOnce(const Job &job, RunWay way)
 {
     RunResult r;
     SilentBox box;
     StatusRecorder recorder;
-    r.times = measure([&] { r.outcome = runCalculation(job.input, box, &recorder, searches); });
+    r.times = measure([&] { r.outcome = runCalculation(job.input, box, &recorder, way); });
     r.statusTexts = std::move(recorder.texts);
     return r;
 }
@@ -294,8 +293,6 @@ int main(int argc, char **argv)
     }
     fs::create_directories(options.dir);
 
-    const FastSearches fast;
-    const ReferenceSearches literal;
     std::vector<SizeRow> rows;
     for (const long size : options.sizes) {
         SizeRow row;
@@ -304,14 +301,14 @@ int main(int argc, char **argv)
         std::vector<Times> fastTimes;
         RunResult fastRun;
         for (int r = 0; r < options.repeat; ++r) {
-            fastRun = runOnce(row.job, fast);
+            fastRun = runOnce(row.job, RunWay::Fast);
             fastTimes.push_back(fastRun.times);
         }
         row.fast = best(fastTimes);
         if (row.job.points <= options.literalUpTo) {
             std::cerr << "  wörtlicher Lauf (" << grouped(row.job.points) << " Punkte) ..."
                       << std::endl;
-            const RunResult literalRun = runOnce(row.job, literal);
+            const RunResult literalRun = runOnce(row.job, RunWay::Literal);
             row.literalRun = true;
             row.literal = literalRun.times;
             row.same = sameRun(fastRun, literalRun);

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "calc/calcrun.h"
-#include "calc/fastsearches.h"
 #include "common/cp1252.h"
 #include "common/format.h"
 #include "common/lines.h"
@@ -266,8 +265,7 @@ void Workbench::start(MessageBox &messageBox, const Clock &clock, RunObserver *o
     }
 
     StatusForwarder forwarder(mMain.BerDreiSText, observer);
-    const FastSearches searches;
-    RunOutcome outcome = runCalculation(std::move(input), messageBox, &forwarder, searches);
+    RunOutcome outcome = runCalculation(std::move(input), messageBox, &forwarder, RunWay::Fast);
     mProtocol = std::move(outcome.protocol);
     mResult = std::move(outcome.result);
     mMain.VolLabel = std::move(outcome.VolLabel);
