@@ -3,7 +3,8 @@
 // times the computation run with the fast searches and, where that finishes in reasonable
 // time, with the literal ones, checks that both give the same lists, and times kubato-cli run
 // on the largest job against the floor of reading both files and splitting them into lines,
-// with the peak memory of that run; it also times the control graphic of the largest job.
+// with the peak memory of that run, and beside it the same run with the horizon comparison
+// (--compare-json); it also times the control graphic of the largest job.
 // Every time is given as wall-clock time and as processor time; the processor time is the
 // steadier figure on a machine that other work shares.
 //
@@ -25,7 +26,6 @@
 #include <vector>
 
 #include "calc/calcrun.h"
-#include "calc/fastsearches.h"
 #include "common/fileread.h"
 #include "common/lines.h"
 #include "graphic/scene.h"
@@ -115,12 +115,12 @@ struct RunResult {
     std::vector<std::string> statusTexts;
 };
 
-RunResult runOnce(const Job &job, const RunSearches &searches)
+RunResult runOnce(const Job &job, RunWay way)
 {
     RunResult r;
     SilentBox box;
     StatusRecorder recorder;
-    r.times = measure([&] { r.outcome = runCalculation(job.input, box, &recorder, searches); });
+    r.times = measure([&] { r.outcome = runCalculation(job.input, box, &recorder, way); });
     r.statusTexts = std::move(recorder.texts);
     return r;
 }
@@ -293,8 +293,6 @@ int main(int argc, char **argv)
     }
     fs::create_directories(options.dir);
 
-    const FastSearches fast;
-    const ReferenceSearches literal;
     std::vector<SizeRow> rows;
     for (const long size : options.sizes) {
         SizeRow row;
@@ -303,14 +301,14 @@ int main(int argc, char **argv)
         std::vector<Times> fastTimes;
         RunResult fastRun;
         for (int r = 0; r < options.repeat; ++r) {
-            fastRun = runOnce(row.job, fast);
+            fastRun = runOnce(row.job, RunWay::Fast);
             fastTimes.push_back(fastRun.times);
         }
         row.fast = best(fastTimes);
         if (row.job.points <= options.literalUpTo) {
             std::cerr << "  wörtlicher Lauf (" << grouped(row.job.points) << " Punkte) ..."
                       << std::endl;
-            const RunResult literalRun = runOnce(row.job, literal);
+            const RunResult literalRun = runOnce(row.job, RunWay::Literal);
             row.literalRun = true;
             row.literal = literalRun.times;
             row.same = sameRun(fastRun, literalRun);
@@ -344,22 +342,46 @@ int main(int argc, char **argv)
     const double inputBytes = static_cast<double>(largest.generated.coordinates.size() +
                                                   largest.generated.triangles.size());
     std::cerr << "kubato-cli run (" << grouped(largest.points) << " Punkte) ..." << std::endl;
-    std::vector<Times> floorTimes, cliTimes;
+    std::vector<Times> floorTimes, cliTimes, compareTimes;
     long lines = 0;
     long peakKilobytes = 0;
+    long comparePeakKilobytes = 0;
     int cliStatus = 0;
+    int compareStatus = 0;
+    const std::vector<std::string> runArgs = {options.cli,
+                                              "run",
+                                              "--coords",
+                                              coords,
+                                              "--da45",
+                                              "--triangles",
+                                              triangles,
+                                              "--kzo",
+                                              "1",
+                                              "--kzu",
+                                              "2",
+                                              "--date",
+                                              "01.01.2024",
+                                              "--protocol",
+                                              options.dir + "/protokoll.txt",
+                                              "--result",
+                                              options.dir + "/ergebnis.txt"};
+    std::vector<std::string> compareArgs = runArgs;
+    compareArgs.insert(compareArgs.end(), {"--compare-json", options.dir + "/vergleich.json"});
     for (int r = 0; r < options.repeat; ++r) {
         floorTimes.push_back(readAndSplit(coords, triangles, lines));
-        const ChildRun cli =
-            runChild({options.cli, "run", "--coords", coords, "--da45", "--triangles", triangles,
-                      "--kzo", "1", "--kzu", "2", "--date", "01.01.2024", "--protocol",
-                      options.dir + "/protokoll.txt", "--result", options.dir + "/ergebnis.txt"});
+        // The run with and without the comparison in turn, so that both meet the same load.
+        const ChildRun cli = runChild(runArgs);
         cliTimes.push_back(cli.times);
         peakKilobytes = std::max(peakKilobytes, cli.peakKilobytes);
         cliStatus = cli.status;
+        const ChildRun compared = runChild(compareArgs);
+        compareTimes.push_back(compared.times);
+        comparePeakKilobytes = std::max(comparePeakKilobytes, compared.peakKilobytes);
+        compareStatus = compared.status;
     }
     const Times floor = best(floorTimes);
     const Times cli = best(cliTimes);
+    const Times compared = best(compareTimes);
 
     std::printf("KUBATO – Laufzeiten großer Aufträge (DA45 + DA58, erzeugt; bestes von %d "
                 "schnellen Läufen)\n\n",
@@ -400,6 +422,20 @@ int main(int argc, char **argv)
                 static_cast<double>(peakKilobytes) / 1024.0, inputBytes / 1048576.0,
                 static_cast<double>(peakKilobytes) * 1024.0 / inputBytes);
 
+    std::printf("\nkubato-cli run mit und ohne --compare-json, %s Dreiecke je Horizont (Exit-Code "
+                "%d):\n",
+                grouped(largest.triangles / 2).c_str(), compareStatus);
+    std::printf("  %-36s Wand %7.3f s   CPU %7.3f s\n", "run", cli.wall, cli.cpu);
+    std::printf("  %-36s Wand %7.3f s   CPU %7.3f s\n", "run --compare-json", compared.wall,
+                compared.cpu);
+    // "ä" takes two bytes of the field width.
+    std::printf("  %-37s Wand %7.2f     CPU %7.2f\n", "Verhältnis", compared.wall / cli.wall,
+                compared.cpu / cli.cpu);
+    std::printf(
+        "  Spitzenspeicher mit Vergleich %.0f MB, Eingabedateien %.0f MB, Verhältnis %.2f\n",
+        static_cast<double>(comparePeakKilobytes) / 1024.0, inputBytes / 1048576.0,
+        static_cast<double>(comparePeakKilobytes) * 1024.0 / inputBytes);
+
     bool allSame = true;
     for (const SizeRow &row : rows) {
         allSame = allSame && (!row.literalRun || row.same);
@@ -408,5 +444,5 @@ int main(int argc, char **argv)
         std::error_code ignored;
         fs::remove_all(options.dir, ignored);
     }
-    return allSame && cliStatus == 0 ? 0 : 1;
+    return allSame && cliStatus == 0 && compareStatus == 0 ? 0 : 1;
 }

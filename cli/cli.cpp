@@ -12,6 +12,9 @@
 
 #include "common/cp1252.h"
 #include "common/format.h"
+#include "compare/comparisonjson.h"
+#include "compare/comparisonlist.h"
+#include "compare/horizoncomparison.h"
 #include "job/workbench.h"
 #include "statusprogress.h"
 
@@ -30,7 +33,7 @@ constexpr std::string_view kUsage =
     "  kubato-cli run --coords DATEI [--da45] --triangles DATEI [--kobh T] [--kwyx T]\n"
     "                 [--kwz T] [--pos T] [--kzo T] [--zdzo T] [--kzu T] [--zdzu T]\n"
     "                 [--date TT.MM.JJJJ] [--protocol DATEI] [--result DATEI]\n"
-    "                 [--encoding utf-8|cp1252]\n"
+    "                 [--encoding utf-8|cp1252] [--compare DATEI] [--compare-json DATEI]\n"
     "      rechnet einen Auftrag wie das Programm: prüft beide Dateien, nimmt die daraus\n"
     "      vorbelegten DA57/DA59-Felder, ersetzt sie durch die angegebenen Texte (wie\n"
     "      eingetippt, also auch 1,5), prüft sie wie der OK-Knopf und startet die\n"
@@ -38,6 +41,9 @@ constexpr std::string_view kUsage =
     "      nach --protocol, die Ergebnisliste nach --result (UTF-8 mit LF; mit --encoding\n"
     "      cp1252 Windows-1252 mit CR LF wie in der Zwischenablage). Ausgabe: die\n"
     "      Ergebnisliste (ohne --result), die Volumenzeile und, falls gesetzt, der Fehlertext.\n"
+    "      --compare schreibt den Horizontvergleich (Grundflächen, Volumen über und unter\n"
+    "      dem unteren Horizont, Flächen ohne Gegenhorizont) als Liste in der Kodierung von\n"
+    "      --encoding, --compare-json dieselben Zahlen als JSON für Skripte.\n"
     "  kubato-cli --help\n"
     "      zeigt diese Hilfe.\n"
     "\n"
@@ -152,6 +158,8 @@ struct RunOptions {
     std::optional<Date> date;
     std::string protocolPath;
     std::string resultPath;
+    std::string comparePath;
+    std::string compareJsonPath;
     bool cp1252 = false;
 };
 
@@ -241,7 +249,8 @@ std::optional<int> parseRunOptions(const std::vector<std::string> &args, RunOpti
                                               [&](const ValueOption &o) { return o.name == arg; });
         const bool known = fieldOption != std::end(kFieldOptions) || arg == "--coords" ||
                            arg == "--triangles" || arg == "--date" || arg == "--protocol" ||
-                           arg == "--result" || arg == "--encoding";
+                           arg == "--result" || arg == "--encoding" || arg == "--compare" ||
+                           arg == "--compare-json";
         if (!known) {
             return usageError(err, "Unbekannte Option \"" + arg + "\".");
         }
@@ -272,6 +281,10 @@ std::optional<int> parseRunOptions(const std::vector<std::string> &args, RunOpti
             options.protocolPath = value;
         } else if (arg == "--result") {
             options.resultPath = value;
+        } else if (arg == "--compare") {
+            options.comparePath = value;
+        } else if (arg == "--compare-json") {
+            options.compareJsonPath = value;
         } else if (value == "utf-8" || value == "cp1252") {
             options.cp1252 = value == "cp1252";
         } else {
@@ -303,9 +316,8 @@ std::string listFileText(const TextList &list, bool cp1252)
     return text;
 }
 
-bool writeListFile(const std::string &path, const TextList &list, bool cp1252, std::ostream &err)
+bool writeTextFile(const std::string &path, const std::string &text, std::ostream &err)
 {
-    const std::string text = listFileText(list, cp1252);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(text.data(), static_cast<std::streamsize>(text.size()));
     file.close();
@@ -314,6 +326,28 @@ bool writeListFile(const std::string &path, const TextList &list, bool cp1252, s
         return false;
     }
     return true;
+}
+
+bool writeListFile(const std::string &path, const TextList &list, bool cp1252, std::ostream &err)
+{
+    return writeTextFile(path, listFileText(list, cp1252), err);
+}
+
+// Compares the horizons of the accepted texts with the accepted values, as the run will
+// compute them.
+HorizonComparison compareAccepted(const Workbench &bench, const ControlValuesCheck &values)
+{
+    const AcceptedCoordinates &coordinates = bench.acceptedCoordinates();
+    const AcceptedTriangles &triangles = bench.acceptedTriangles();
+    const TPointTable points = coordinates.table
+                                   ? TPointTable{}
+                                   : fillPointTable(coordinates.text.str(), coordinates.type);
+    const TPointTable &pointTable = coordinates.table ? *coordinates.table : points;
+    const TriangleTableFill fill =
+        triangles.table ? TriangleTableFill{} : fillTriangleTable(triangles.text.str());
+    const TTriangleTable &triangleTable = triangles.table ? triangles.table->table : fill.table;
+    return compareHorizons(pointTable, triangleTable, values.values, values.calcCase,
+                           comparisonKOBHVol(pointTable, values.values.KOBH));
 }
 
 void printCheckFailure(std::ostream &err, const Workbench &bench)
@@ -330,7 +364,8 @@ int runJob(const std::vector<std::string> &args, std::ostream &out, std::ostream
         return *code;
     }
     // A list written over an input file would destroy the user's data.
-    for (const std::string *list : {&options.protocolPath, &options.resultPath}) {
+    for (const std::string *list : {&options.protocolPath, &options.resultPath,
+                                    &options.comparePath, &options.compareJsonPath}) {
         std::error_code ignored;
         if (!list->empty() && (std::filesystem::equivalent(*list, options.coords, ignored) ||
                                std::filesystem::equivalent(*list, options.triangles, ignored))) {
@@ -383,6 +418,13 @@ int runJob(const std::vector<std::string> &args, std::ostream &out, std::ostream
         return 1;
     }
 
+    // The comparison reads the tables the checks filled, before the run takes them over.
+    const bool compare = !options.comparePath.empty() || !options.compareJsonPath.empty();
+    std::optional<HorizonComparison> comparison;
+    if (compare) {
+        comparison = compareAccepted(bench, values);
+    }
+
     StderrMessageBox messageBox(err);
     const SystemClock systemClock;
     const FixedClock fixedClock(options.date.value_or(Date{}));
@@ -404,6 +446,20 @@ int runJob(const std::vector<std::string> &args, std::ostream &out, std::ostream
     if (!options.resultPath.empty() &&
         !writeListFile(options.resultPath, bench.result(), options.cp1252, err)) {
         return 2;
+    }
+    if (comparison) {
+        const double total = bench.TotalVolume();
+        if (!options.comparePath.empty() &&
+            !writeListFile(options.comparePath,
+                           comparisonList(*comparison, values.values.POS,
+                                          options.date.value_or(systemClock.today()), total),
+                           options.cp1252, err)) {
+            return 2;
+        }
+        if (!options.compareJsonPath.empty() &&
+            !writeTextFile(options.compareJsonPath, comparisonJson(*comparison, total), err)) {
+            return 2;
+        }
     }
     if (options.resultPath.empty()) {
         out << listFileText(bench.result(), false);

@@ -4,6 +4,8 @@
 #include <memory>
 #include <utility>
 
+#include "calc/fast/fastsearches.h"
+#include "calc/fast/prismfindingsahead.h"
 #include "calc/pointchecks.h"
 #include "calc/pointtable.h"
 #include "calc/prisms.h"
@@ -49,6 +51,15 @@ CalcCase decideRunCase(const TCalcParams &p, MessageBox &messageBox, TextList &p
 }
 
 const ReferenceSearches kReferenceSearches{};
+const FastSearches kFastSearches{};
+
+const RunSearches &searchesOf(RunWay way)
+{
+    if (way == RunWay::Fast) {
+        return kFastSearches;
+    }
+    return kReferenceSearches;
+}
 
 } // namespace
 
@@ -57,14 +68,10 @@ std::string_view noCaseRunMessage()
     return "keine Fallzuordnung möglich, KZ-Werte überprüfen"_cp;
 }
 
-RunOutcome runCalculation(RunInput input, MessageBox &messageBox, RunObserver *observer)
+RunOutcome runCalculation(RunInput input, MessageBox &messageBox, RunObserver *observer, RunWay way)
 {
-    return runCalculation(std::move(input), messageBox, observer, kReferenceSearches);
-}
-
-RunOutcome runCalculation(RunInput input, MessageBox &messageBox, RunObserver *observer,
-                          const RunSearches &searches)
-{
+    const RunSearches &searches = searchesOf(way);
+    const bool sideBySide = way == RunWay::Fast;
     RunOutcome out;
     TextList &protocol = out.protocol;
     TextList &result = out.result;
@@ -88,29 +95,40 @@ RunOutcome runCalculation(RunInput input, MessageBox &messageBox, RunObserver *o
     protocol.append("");
 
     // Stages 4 and 5 need nothing of stage 2: the triangles are taken or read, their corners
-    // sorted and their duplicates searched on a second thread while stage 2 goes on. The status
-    // texts and protocol lines of the stages then follow in their order.
+    // sorted and their duplicates searched, on a second thread while stage 2 goes on, or on this
+    // one when they are needed. The status texts and protocol lines of the stages then follow
+    // in their order.
     TriangleTableFill fill;
-    std::future<DuplicateTriangleFindings> triangleWork = std::async(std::launch::async, [&] {
-        fill = input.triangleTable ? std::move(*input.triangleTable)
-                                   : fillTriangleTable(input.triangleText);
-        sortCorners(fill.table);
-        return searchDuplicateTriangles(fill.table, searches);
-    });
+    DuplicateTriangleFindings duplicates;
+    std::future<void> triangleWork =
+        std::async(sideBySide ? std::launch::async : std::launch::deferred, [&] {
+            fill = input.triangleTable ? std::move(*input.triangleTable)
+                                       : fillTriangleTable(input.triangleText);
+            SortTrianglePoints(fill.table);
+            duplicates = FindDuplicateTriangles(fill.table, searches);
+        });
     out.KOBHVol = checkPointTable(points, params, searches, protocol, status);
     // The corner finder of stage 6 needs the points alone: it is made while the triangles'
     // work may still go on.
     const std::unique_ptr<CornerFinder> finder = searches.cornerFinder(points);
-    const DuplicateTriangleFindings duplicates = triangleWork.get();
+    triangleWork.get();
 
     countHorizons(fill, params, protocol, status);
     showSortingStage(status);
     reportDuplicateTriangles(fill.table, duplicates, protocol, status);
 
+    // Stage 6 reports the findings of one block of triangles while the next is worked out
+    // beside it, or works each out when it is needed.
     ResultListWriter writer(result, protocol, params.POS, date);
+    const PrismStageInput prismInput{fill.table, points, params.KWYX, params.KWZ, out.KOBHVol};
+    std::unique_ptr<PrismFindingSource> findings;
+    if (sideBySide) {
+        findings = std::make_unique<PrismFindingsAhead>(prismInput, *finder);
+    } else {
+        findings = std::make_unique<PlainPrismFindings>(prismInput, *finder);
+    }
     const PrismStageResult prisms =
-        ComputePrisms(fill.table, points, params.KWYX, params.KWZ, out.KOBHVol, *finder, writer,
-                      protocol, result, status);
+        ComputePrisms(prismInput, *findings, writer, protocol, result, status);
 
     FinishInput finish;
     finish.params = params;

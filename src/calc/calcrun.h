@@ -12,7 +12,6 @@
 #include "calc/pointtable.h"
 #include "calc/resultlist.h"
 #include "calc/runobserver.h"
-#include "calc/runsearches.h"
 #include "calc/triangletable.h"
 #include "common/date.h"
 #include "common/textlist.h"
@@ -50,11 +49,16 @@ struct RunOutcome {
 std::string_view noCaseRunMessage();
 inline constexpr std::string_view MessageCaption = "  Meldung";
 
+// The two ways of a run, which give the same lists, status texts and volumes. The literal way
+// visits every pair and scans the point table for every corner, all on one thread; the tests
+// keep it as the reference. The fast way takes the searches of calc/fast/ and puts work side by
+// side on a second processor core.
+enum class RunWay { Literal, Fast };
+
 // Runs the six stages on the texts as given. The tables are sized by what the texts yield, so
 // any text is safe; the counts the lists print are those of the tables, which for checked
 // texts are the counts of their checks.
-RunOutcome runCalculation(RunInput input, MessageBox &messageBox, RunObserver *observer = nullptr);
-RunOutcome runCalculation(RunInput input, MessageBox &messageBox, RunObserver *observer,
-                          const RunSearches &searches);
+RunOutcome runCalculation(RunInput input, MessageBox &messageBox, RunObserver *observer = nullptr,
+                          RunWay way = RunWay::Literal);
 
 } // namespace kubato

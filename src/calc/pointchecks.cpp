@@ -69,8 +69,9 @@ double checkPointTable(const TPointTable &points, const TCalcParams &params,
 {
     constexpr std::string_view Stage = "2/6  Koordinaten mit gleichen x,y,z - Werten";
     status.show(std::string(Stage));
-    const DuplicatePointFindings findings = searches.findDuplicatePoints(
-        points, MaxListLines, rowProgress(status, Stage, 1000, static_cast<long>(points.size())));
+    StatusTextProgress progress(status, Stage, 1000, static_cast<long>(points.size()));
+    const DuplicatePointFindings findings =
+        searches.findDuplicatePoints(points, MaxListLines, progress);
     listDuplicatePoints(points, findings, protocol);
 
     protocol.append("");

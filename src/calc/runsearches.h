@@ -2,32 +2,18 @@
 
 // The three searches of a run that, in their literal form, compare all pairs of points, all
 // pairs of triangles, or scan the point table once per triangle. They sit behind this seam so
-// that a faster implementation can run the same stages and be compared, finding for finding,
-// with the literal one, which stays the reference.
+// that a faster implementation (calc/fast/) can run the same stages and be compared, finding
+// for finding, with the literal one, which stays the reference.
 
-#include <array>
-#include <functional>
 #include <memory>
-#include <span>
-#include <string_view>
 #include <vector>
 
+#include "calc/cornerfinder.h"
 #include "calc/pointtable.h"
-#include "calc/runobserver.h"
+#include "calc/searchprogress.h"
 #include "calc/triangletable.h"
 
 namespace kubato {
-
-// Called after the last pair of a first index (a row) has been visited, with that index.
-using RowProgress = std::function<void(long row)>;
-
-// The progress of a search over count rows as the status line tells it: each time a row lies
-// beyond the next multiple of step, "<stage> : <multiple> von <count> geprüft".
-RowProgress rowProgress(StatusLine &status, std::string_view stage, long step, long count);
-
-// Tells the progress of a search over count rows that is over: every row that pairs with a
-// later one, 0 to count - 2, in order. Nothing without a progress.
-void reportAllRows(long count, const RowProgress &progress);
 
 // Two points at one place in plan (equal y and x), first < second; sameHeight when z is
 // equal as well. Equality is exact equality of the stored values.
@@ -62,30 +48,16 @@ struct DuplicateTriangleFindings {
     bool operator==(const DuplicateTriangleFindings &) const = default;
 };
 
-// Index of the first point-table entry with the number of each corner (p1, p2, p3), or -1.
-using CornerEntries = std::array<long, 3>;
-
-// Looks up the corners of one triangle after another in one point table.
-class CornerFinder {
-public:
-    virtual ~CornerFinder() = default;
-    virtual CornerEntries find(const TTriangle &triangle) const = 0;
-    // The corners of a run of triangles, entries[v] for triangles[v], as find gives them. Calls
-    // for different runs may go on side by side on different threads, but not beside find.
-    virtual void findRange(std::span<const TTriangle> triangles,
-                           std::span<CornerEntries> entries) const;
-};
-
 class RunSearches {
 public:
     virtual ~RunSearches() = default;
     virtual DuplicatePointFindings findDuplicatePoints(const TPointTable &points, long listLimit,
-                                                       const RowProgress &progress) const = 0;
+                                                       SearchProgress &progress) const = 0;
     // The triangles' corners must be in text order already: they are compared position by
     // position.
     virtual DuplicateTriangleFindings findDuplicateTriangles(const TTriangleTable &triangles,
                                                              long listLimit,
-                                                             const RowProgress &progress) const = 0;
+                                                             SearchProgress &progress) const = 0;
     // The finder refers to points, which must outlive it.
     virtual std::unique_ptr<CornerFinder> cornerFinder(const TPointTable &points) const = 0;
 };
@@ -94,10 +66,10 @@ public:
 class ReferenceSearches final : public RunSearches {
 public:
     DuplicatePointFindings findDuplicatePoints(const TPointTable &points, long listLimit,
-                                               const RowProgress &progress) const override;
+                                               SearchProgress &progress) const override;
     DuplicateTriangleFindings findDuplicateTriangles(const TTriangleTable &triangles,
                                                      long listLimit,
-                                                     const RowProgress &progress) const override;
+                                                     SearchProgress &progress) const override;
     std::unique_ptr<CornerFinder> cornerFinder(const TPointTable &points) const override;
 };
 

@@ -45,18 +45,7 @@ void countHorizons(const TriangleTableFill &fill, const TCalcParams &params, Tex
     protocol.append("");
 }
 
-void SortTrianglePoints(TTriangleTable &triangles, StatusLine &status)
-{
-    showSortingStage(status);
-    sortCorners(triangles);
-}
-
-void showSortingStage(StatusLine &status)
-{
-    status.show("4/6  Sortieren der Dreieckspunkte");
-}
-
-void sortCorners(TTriangleTable &triangles)
+void SortTrianglePoints(TTriangleTable &triangles)
 {
     for (TTriangle &t : triangles) {
         orderPair(t.p1, t.p2);
@@ -65,17 +54,16 @@ void sortCorners(TTriangleTable &triangles)
     }
 }
 
-void FindDuplicateTriangles(const TTriangleTable &triangles, const RunSearches &searches,
-                            TextList &protocol, StatusLine &status)
+void showSortingStage(StatusLine &status)
 {
-    reportDuplicateTriangles(triangles, searchDuplicateTriangles(triangles, searches), protocol,
-                             status);
+    status.show("4/6  Sortieren der Dreieckspunkte");
 }
 
-DuplicateTriangleFindings searchDuplicateTriangles(const TTriangleTable &triangles,
-                                                   const RunSearches &searches)
+DuplicateTriangleFindings FindDuplicateTriangles(const TTriangleTable &triangles,
+                                                 const RunSearches &searches)
 {
-    return searches.findDuplicateTriangles(triangles, MaxListLines, {});
+    NoSearchProgress nobody;
+    return searches.findDuplicateTriangles(triangles, MaxListLines, nobody);
 }
 
 void reportDuplicateTriangles(const TTriangleTable &triangles,
@@ -85,7 +73,7 @@ void reportDuplicateTriangles(const TTriangleTable &triangles,
     constexpr std::string_view Stage = "5/6  Untersuchung auf doppelte Dreiecke";
     status.show(std::string(Stage));
     const long count = static_cast<long>(triangles.size());
-    reportAllRows(count, rowProgress(status, Stage, 100, count));
+    StatusTextProgress(status, Stage, 100, count).allRowsDone(count);
 
     FindingListing listing(protocol, " Protokollierung dop. Dreiecke abgebrochen, da zu viele");
     for (const TrianglePair &pair : findings.listed) {

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "calc/calcrun.h"
-#include "calc/fastsearches.h"
 #include "common/cp1252.h"
 #include "common/format.h"
 #include "common/lines.h"
@@ -238,6 +237,7 @@ void Workbench::beginCheck()
     mMain.Label57.clear();
     mMain.Label59.clear();
     mMain.VolLabel.clear();
+    mTotalVolume = 0;
     mMain.BerDreiSText.clear();
 }
 
@@ -272,11 +272,11 @@ void Workbench::start(MessageBox &messageBox, const Clock &clock, RunObserver *o
     }
 
     StatusForwarder forwarder(mMain.BerDreiSText, observer);
-    const FastSearches searches;
-    RunOutcome outcome = runCalculation(std::move(input), messageBox, &forwarder, searches);
+    RunOutcome outcome = runCalculation(std::move(input), messageBox, &forwarder, RunWay::Fast);
     mProtocol = std::move(outcome.protocol);
     mResult = std::move(outcome.result);
     mMain.VolLabel = std::move(outcome.VolLabel);
+    mTotalVolume = outcome.TotalVolume;
     mMain.ErrLabel = std::move(outcome.ErrLabel);
     mMain.BtnErg = true;
     mMain.BtnProto = true;
@@ -298,6 +298,7 @@ void Workbench::reset()
     mMain.Label57.clear();
     mMain.Label59.clear();
     mMain.VolLabel.clear();
+    mTotalVolume = 0;
     mProtocol.clear();
     mResult.clear();
     mFields = resetFieldTexts(mFields);

@@ -153,6 +153,8 @@ public:
     const TextList &messages() const { return mMessages; }
     const TextList &protocol() const { return mProtocol; }
     const TextList &result() const { return mResult; }
+    // The total volume of the last run at full precision; VolLabel shows it to three decimals.
+    double TotalVolume() const { return mTotalVolume; }
 
 private:
     void showCoordinateText(const std::string &path, std::string text);
@@ -187,6 +189,7 @@ private:
     TextList mMessages;
     TextList mProtocol;
     TextList mResult;
+    double mTotalVolume = 0;
 };
 
 // The full path of a file as the windows show it: absolute, in Windows-1252, letters A to Z

@@ -1,14 +1,15 @@
 #pragma once
 
 // Small jobs for the tests of the computation run: builders for DA30 and DA58 lines, test
-// doubles of the message box and the clock, the golden-file comparison, and the jobs whose
-// lists are kept as golden files under tests/data/calc/.
+// doubles of the message box, a search's progress and the clock, the golden-file comparison, and
+// the jobs whose lists are kept as golden files under tests/data/calc/.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calc/calcrun.h"
+#include "calc/searchprogress.h"
 #include "common/textlist.h"
 #include "input/controlvalues.h"
 #include "platform/clock.h"
@@ -41,6 +42,13 @@ public:
         shown.push_back({std::string(text), std::string(caption)});
     }
     std::vector<Shown> shown;
+};
+
+// The rows a search tells done, one by one.
+class RecordedRows final : public SearchProgress {
+public:
+    void rowDone(long row) override { rows.push_back(row); }
+    std::vector<long> rows;
 };
 
 class FixedClock final : public Clock {

@@ -9,7 +9,9 @@
 
 #include "calc/calcjobs.h"
 #include "calc/calcrun.h"
-#include "calc/fastsearches.h"
+#include "calc/fast/fastsearches.h"
+#include "calc/fast/indexedcornerfinder.h"
+#include "calc/fast/prismfindingsahead.h"
 #include "calc/prisms.h"
 #include "common/format.h"
 #include "common/lines.h"
@@ -93,45 +95,46 @@ TEST(FastSearches, FindingsEqualThoseOfThePairwiseSearches)
         SCOPED_TRACE("round " + std::to_string(round) + ", limit " + std::to_string(limit));
 
         const TPointTable points = randomPoints(random, count);
-        std::vector<long> literalRows, fastRows;
-        const DuplicatePointFindings literalPoints = kLiteral.findDuplicatePoints(
-            points, limit, [&](long row) { literalRows.push_back(row); });
+        test::RecordedRows literalRows, fastRows;
+        const DuplicatePointFindings literalPoints =
+            kLiteral.findDuplicatePoints(points, limit, literalRows);
         const DuplicatePointFindings fastPoints =
-            kFast.findDuplicatePoints(points, limit, [&](long row) { fastRows.push_back(row); });
+            kFast.findDuplicatePoints(points, limit, fastRows);
         EXPECT_EQ(fastPoints, literalPoints);
-        EXPECT_EQ(fastRows, literalRows);
+        EXPECT_EQ(fastRows.rows, literalRows.rows);
 
         const TTriangleTable triangles = randomTriangles(random, count);
-        literalRows.clear();
-        fastRows.clear();
-        const DuplicateTriangleFindings literalTriangles = kLiteral.findDuplicateTriangles(
-            triangles, limit, [&](long row) { literalRows.push_back(row); });
-        const DuplicateTriangleFindings fastTriangles = kFast.findDuplicateTriangles(
-            triangles, limit, [&](long row) { fastRows.push_back(row); });
+        test::RecordedRows literalTriangleRows, fastTriangleRows;
+        const DuplicateTriangleFindings literalTriangles =
+            kLiteral.findDuplicateTriangles(triangles, limit, literalTriangleRows);
+        const DuplicateTriangleFindings fastTriangles =
+            kFast.findDuplicateTriangles(triangles, limit, fastTriangleRows);
         EXPECT_EQ(fastTriangles, literalTriangles);
-        EXPECT_EQ(fastRows, literalRows);
+        EXPECT_EQ(fastTriangleRows.rows, literalTriangleRows.rows);
     }
 }
 
-TEST(FastSearches, CornersAreTheFirstEntriesOfTheirNumbers)
+TEST(IndexedCornerFinder, CornersAreTheFirstEntriesOfTheirNumbers)
 {
     Random random(11);
     for (int round = 0; round < 100; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const TPointTable points = randomPoints(random, pick(random, 0, 60));
         const TTriangleTable triangles = randomTriangles(random, 80);
-        const std::unique_ptr<CornerFinder> literal = kLiteral.cornerFinder(points);
-        const std::unique_ptr<CornerFinder> fast = kFast.cornerFinder(points);
+        const ScanningCornerFinder literal(points);
+        const IndexedCornerFinder fast(points);
+        std::vector<CornerEntries> expected(triangles.size());
+        literal.find(triangles, expected);
+        // Each triangle asked alone, and all in one walk, which guesses from the corners found
+        // lately and fetches ahead while the guesses miss.
         for (std::size_t v = 0; v < triangles.size(); ++v) {
-            EXPECT_EQ(fast->find(triangles[v]), literal->find(triangles[v])) << "triangle " << v;
+            CornerEntries alone{};
+            fast.find({&triangles[v], 1}, {&alone, 1});
+            EXPECT_EQ(alone, expected[v]) << "triangle " << v;
         }
-        // A range looked up at once, as the prisms do (guessing from the corners found lately
-        // and fetching ahead while the guesses miss), gives the same.
-        std::vector<CornerEntries> range(triangles.size());
-        fast->findRange(triangles, range);
-        for (std::size_t v = 0; v < triangles.size(); ++v) {
-            EXPECT_EQ(range[v], literal->find(triangles[v])) << "triangle " << v;
-        }
+        std::vector<CornerEntries> walked(triangles.size());
+        fast.find(triangles, walked);
+        EXPECT_EQ(walked, expected);
     }
 }
 
@@ -143,9 +146,10 @@ public:
     std::vector<std::string> texts;
 };
 
-// The prisms of a large table find their corners a block ahead, on two threads: over several
-// blocks the stage writes exactly what it writes with the literal scan.
-TEST(FastSearches, PrismsOverSeveralBlocksOfLookUps)
+// The findings of a large table are worked out a block ahead, on two threads: over several
+// blocks the stage writes exactly what it writes with the findings worked out one block at a
+// time by the literal scan.
+TEST(PrismFindingsAhead, SameStageAsThePlainFindingsOverSeveralBlocks)
 {
     Random random(5);
     TPointTable points;
@@ -160,26 +164,31 @@ TEST(FastSearches, PrismsOverSeveralBlocksOfLookUps)
         const auto corner = [&] { return PointNumber(std::to_string(pick(random, 1, 505))); };
         triangles.push_back({kz, v + 1, corner(), corner(), corner(), kz * 100000 + v + 10001});
     }
+    const PrismStageInput input{triangles, points, 50, 5, 0};
     struct Stage {
         TextList protocol, result;
         std::vector<std::string> statusTexts;
         std::string sums;
     };
-    const auto run = [&](const RunSearches &searches) {
+    const auto run = [&](PrismFindingSource &findings) {
         Stage stage;
         RecordingObserver observer;
         StatusLine status(&observer);
         ResultListWriter writer(stage.result, stage.protocol, "p", Date{});
-        const PrismStageResult r = ComputePrisms(triangles, points, 50, 5, 0, searches, writer,
-                                                 stage.protocol, stage.result, status);
+        const PrismStageResult r =
+            ComputePrisms(input, findings, writer, stage.protocol, stage.result, status);
         stage.statusTexts = observer.texts;
         stage.sums = format("%a %a %a %a %a %a %d %d", r.SectionSums.aGrund, r.SectionSums.aDeck,
                             r.SectionSums.volumen, r.FirstSums.aGrund, r.FirstSums.aDeck,
                             r.FirstSums.volumen, r.CurrentKZ, r.CoordMissing ? 1 : 0);
         return stage;
     };
-    const Stage literal = run(kLiteral);
-    const Stage fast = run(kFast);
+    const ScanningCornerFinder scanning(points);
+    PlainPrismFindings plain(input, scanning);
+    const Stage literal = run(plain);
+    const IndexedCornerFinder indexed(points);
+    PrismFindingsAhead ahead(input, indexed);
+    const Stage fast = run(ahead);
     EXPECT_EQ(fast.protocol.lines(), literal.protocol.lines());
     EXPECT_EQ(fast.result.lines(), literal.result.lines());
     EXPECT_EQ(fast.statusTexts, literal.statusTexts);
@@ -217,12 +226,12 @@ struct RunRecord {
     std::vector<std::string> boxTexts;
 };
 
-RunRecord runWith(const RunInput &input, const RunSearches &searches)
+RunRecord runWith(const RunInput &input, RunWay way)
 {
     RunRecord record;
     test::RecordingMessageBox box;
     RecordingObserver observer;
-    record.outcome = runCalculation(input, box, &observer, searches);
+    record.outcome = runCalculation(input, box, &observer, way);
     record.statusTexts = std::move(observer.texts);
     for (const auto &shown : box.shown) {
         record.boxTexts.push_back(shown.caption + "|" + shown.text);
@@ -346,8 +355,8 @@ TEST(FastRun, SameListsAndStatusTextsAsTheLiteralRun)
         const test::CalcJob job = randomJob(random, round);
         SCOPED_TRACE(job.name);
         const RunInput input = test::inputOf(job);
-        const RunRecord literal = runWith(input, kLiteral);
-        const RunRecord fast = runWith(input, kFast);
+        const RunRecord literal = runWith(input, RunWay::Literal);
+        const RunRecord fast = runWith(input, RunWay::Fast);
 
         // Compared as whole line lists, so that a failure names the first line that differs.
         EXPECT_EQ(fast.outcome.protocol.lines(), literal.outcome.protocol.lines());
@@ -378,8 +387,8 @@ TEST(FastRun, SameListsOnAGeneratedSurveyJob)
         input.params.KZU = 2;
         input.params.KWYX = 50;
         input.params.KWZ = 1;
-        const RunRecord literal = runWith(input, kLiteral);
-        const RunRecord fast = runWith(input, kFast);
+        const RunRecord literal = runWith(input, RunWay::Literal);
+        const RunRecord fast = runWith(input, RunWay::Fast);
         EXPECT_EQ(fast.outcome.protocol.lines(), literal.outcome.protocol.lines());
         EXPECT_EQ(fast.outcome.result.lines(), literal.outcome.result.lines());
         EXPECT_EQ(fast.statusTexts, literal.statusTexts);

@@ -122,12 +122,13 @@ TEST(CalcRun, AnyTextsAreSafe)
         SCOPED_TRACE(c.name);
         test::CalcJob job{c.name, c.coordinates, c.type, c.triangles,
                           test::fieldTexts("200", "50", "5", "p", "1", "0", "2", "0")};
-        test::RecordingMessageBox box;
-        const RunOutcome out = test::runJob(job, box);
-        EXPECT_EQ(out.protocol.line(out.protocol.count() - 1), " Programm normal beendet");
-        EXPECT_EQ(
-            out.result.line(out.result.count() - 1),
-            " ----------------------------------------------------------------------------------");
+        for (const RunWay way : {RunWay::Literal, RunWay::Fast}) {
+            SCOPED_TRACE(way == RunWay::Fast ? "fast" : "literal");
+            test::RecordingMessageBox box;
+            const RunOutcome out = runCalculation(test::inputOf(job), box, nullptr, way);
+            EXPECT_EQ(out.protocol.line(out.protocol.count() - 1), " Programm normal beendet");
+            EXPECT_EQ(out.result.line(out.result.count() - 1), " " + std::string(82, '-'));
+        }
     }
 }
 

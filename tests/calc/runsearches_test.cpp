@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/calcjobs.h"
 #include "calc/runsearches.h"
 
 namespace kubato {
@@ -17,9 +18,8 @@ TEST(ReferenceSearches, PointPairsKeptAsFarAsTheListingsNeedThem)
     // 2 and 3 share their height
     const TPointTable points = {
         {"a", 1, 1, 1}, {"b", 1, 1, 1}, {"c", 1, 1, 2}, {"d", 1, 1, 2}, {"e", 1, 2, 2}};
-    std::vector<long> rows;
-    const DuplicatePointFindings all =
-        kSearches.findDuplicatePoints(points, 50, [&](long row) { rows.push_back(row); });
+    test::RecordedRows progress;
+    const DuplicatePointFindings all = kSearches.findDuplicatePoints(points, 50, progress);
     EXPECT_EQ(all.planCount, 6);
     EXPECT_EQ(all.spaceCount, 2);
     EXPECT_EQ(all.listed, (std::vector<PointPair>{{0, 1, true},
@@ -28,10 +28,11 @@ TEST(ReferenceSearches, PointPairsKeptAsFarAsTheListingsNeedThem)
                                                   {1, 2, false},
                                                   {1, 3, false},
                                                   {2, 3, true}}));
-    EXPECT_EQ(rows, (std::vector<long>{0, 1, 2, 3}));
+    EXPECT_EQ(progress.rows, (std::vector<long>{0, 1, 2, 3}));
 
     // with a limit of 2 the plan listing needs its first two pairs, then only the space pairs
-    const DuplicatePointFindings limited = kSearches.findDuplicatePoints(points, 2, {});
+    NoSearchProgress nobody;
+    const DuplicatePointFindings limited = kSearches.findDuplicatePoints(points, 2, nobody);
     EXPECT_EQ(limited.planCount, 6);
     EXPECT_EQ(limited.spaceCount, 2);
     EXPECT_EQ(limited.listed, (std::vector<PointPair>{{0, 1, true}, {0, 2, false}, {2, 3, true}}));
@@ -41,7 +42,9 @@ TEST(ReferenceSearches, TrianglePairsUpToTheLimit)
 {
     TTriangleTable triangles(5, TTriangle{1, 1, "1", "2", "3", 110001});
     triangles[2].p3 = "4";
-    const DuplicateTriangleFindings findings = kSearches.findDuplicateTriangles(triangles, 3, {});
+    NoSearchProgress nobody;
+    const DuplicateTriangleFindings findings =
+        kSearches.findDuplicateTriangles(triangles, 3, nobody);
     EXPECT_EQ(findings.count, 6);
     EXPECT_EQ(findings.listed, (std::vector<TrianglePair>{{0, 1}, {0, 3}, {0, 4}}));
 }
@@ -61,13 +64,15 @@ TEST(ReferenceSearches, CornersTakeTheFirstEntryOfTheirNumber)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.triangle.p1.str() + "," + c.triangle.p2.str() + "," + c.triangle.p3.str());
-        EXPECT_EQ(finder->find(c.triangle), c.entries);
+        CornerEntries entries{};
+        finder->find({&c.triangle, 1}, {&entries, 1});
+        EXPECT_EQ(entries, c.entries);
     }
 }
 
 // A search that is over tells all its rows at once; the status line gets the same texts as
 // from a search that tells its rows one by one, the last multiple included or not.
-TEST(RowProgress, AllRowsAtOnceTellWhatRowsOneByOneTell)
+TEST(StatusTextProgress, AllRowsAtOnceTellWhatRowsOneByOneTell)
 {
     class Texts final : public RunObserver {
     public:
@@ -79,17 +84,17 @@ TEST(RowProgress, AllRowsAtOnceTellWhatRowsOneByOneTell)
             SCOPED_TRACE("step " + std::to_string(step) + ", count " + std::to_string(count));
             Texts oneByOne, atOnce;
             StatusLine oneByOneLine(&oneByOne), atOnceLine(&atOnce);
-            const RowProgress rows = rowProgress(oneByOneLine, "5/6  Stufe", step, count);
+            StatusTextProgress rows(oneByOneLine, "5/6  Stufe", step, count);
             for (long row = 0; row < count - 1; ++row) {
-                rows(row);
+                rows.rowDone(row);
             }
-            reportAllRows(count, rowProgress(atOnceLine, "5/6  Stufe", step, count));
+            StatusTextProgress(atOnceLine, "5/6  Stufe", step, count).allRowsDone(count);
             EXPECT_EQ(atOnce.texts, oneByOne.texts);
         }
     }
     Texts texts;
     StatusLine line(&texts);
-    reportAllRows(7, rowProgress(line, "2/6  Stufe", 2, 7));
+    StatusTextProgress(line, "2/6  Stufe", 2, 7).allRowsDone(7);
     EXPECT_EQ(texts.texts, (std::vector<std::string>{"2/6  Stufe : 2 von 7 gepr\xFC"
                                                      "ft",
                                                      "2/6  Stufe : 4 von 7 gepr\xFC"

@@ -46,13 +46,21 @@ TEST(SortTrianglePoints, OrdinalByteOrder)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.given[0] + "," + c.given[1] + "," + c.given[2]);
         TTriangleTable table = {triangle(1, 1, c.given[0], c.given[1], c.given[2])};
-        StatusLine status(nullptr);
-        SortTrianglePoints(table, status);
+        SortTrianglePoints(table);
         EXPECT_EQ(
             (std::vector<std::string>{table[0].p1.str(), table[0].p2.str(), table[0].p3.str()}),
             c.sorted);
-        EXPECT_EQ(status.text(), "4/6  Sortieren der Dreieckspunkte");
     }
+    StatusLine status(nullptr);
+    showSortingStage(status);
+    EXPECT_EQ(status.text(), "4/6  Sortieren der Dreieckspunkte");
+}
+
+// Stage 5 as the run goes through it: the search, then its report.
+void findAndReportDuplicateTriangles(const TTriangleTable &table, TextList &protocol,
+                                     StatusLine &status)
+{
+    reportDuplicateTriangles(table, FindDuplicateTriangles(table, kSearches), protocol, status);
 }
 
 TEST(FindDuplicateTriangles, PairsInVisitOrderWithTheirHorizon)
@@ -62,10 +70,10 @@ TEST(FindDuplicateTriangles, PairsInVisitOrderWithTheirHorizon)
         triangle(2, 1, "2", "3", "1"),   triangle(1, 3, "7", "8", "9"),
         triangle(1, 4, "007", "8", "9"),
     };
-    StatusLine status(nullptr);
-    SortTrianglePoints(table, status);
+    SortTrianglePoints(table);
     TextList protocol;
-    FindDuplicateTriangles(table, kSearches, protocol, status);
+    StatusLine status(nullptr);
+    findAndReportDuplicateTriangles(table, protocol, status);
     EXPECT_EQ(protocol.lines(), (std::vector<std::string>{
                                     " DA58 : doppelte Dreieck(e) im gleichen Horizont",
                                     "           110001 = 110002",
@@ -79,7 +87,7 @@ TEST(FindDuplicateTriangles, PairsInVisitOrderWithTheirHorizon)
     EXPECT_EQ(status.text(), "6/6  Flächen und Massenberechnung beginnen"_cp);
 
     protocol.clear();
-    FindDuplicateTriangles({triangle(1, 1, "1", "2", "3")}, kSearches, protocol, status);
+    findAndReportDuplicateTriangles({triangle(1, 1, "1", "2", "3")}, protocol, status);
     EXPECT_EQ(protocol.lines(),
               (std::vector<std::string>{" DA58 : 0 Dreieck(e) doppelt vorhanden", ""}));
 }
@@ -96,7 +104,7 @@ TEST(FindDuplicateTriangles, SixtyPairsListFortyNine)
     }
     TextList protocol;
     StatusLine status(nullptr);
-    FindDuplicateTriangles(table, kSearches, protocol, status);
+    findAndReportDuplicateTriangles(table, protocol, status);
     const std::vector<std::string> lines = protocol.lines();
     ASSERT_EQ(lines.size(), 49u * 2 + 3 + 2);
     EXPECT_EQ(lines[97], "           210001 = 210005");
@@ -222,6 +230,19 @@ TEST(ControlDifferences, BelowTheValueCountsAsNone)
     }
 }
 
+// Stage 6 as the literal run goes through it, with the control values KWYX 50 and KWZ 5 and
+// the reference plane at 0.
+PrismStageResult computePrisms(const TTriangleTable &triangles, const TPointTable &points,
+                               TextList &protocol, TextList &result)
+{
+    const PrismStageInput input{triangles, points, 50, 5, 0};
+    const ScanningCornerFinder finder(points);
+    PlainPrismFindings findings(input, finder);
+    StatusLine status(nullptr);
+    ResultListWriter writer(result, protocol, "p", Date{});
+    return ComputePrisms(input, findings, writer, protocol, result, status);
+}
+
 TEST(ComputePrisms, ExceedanceListingsAreCutOffPerAxis)
 {
     // 63 triangles exceeding in y, of which 3 also in x: 49 y rows and the y cut-off, all 3 x
@@ -235,9 +256,7 @@ TEST(ComputePrisms, ExceedanceListingsAreCutOffPerAxis)
         triangles.push_back(triangle(1, n, "a", "c", "d"));
     }
     TextList protocol, result;
-    StatusLine status(nullptr);
-    ResultListWriter writer(result, protocol, "p", Date{});
-    ComputePrisms(triangles, points, 50, 5, 0, kSearches, writer, protocol, result, status);
+    computePrisms(triangles, points, protocol, result);
     const std::vector<std::string> lines = protocol.lines();
     const auto count = [&](std::string_view suffix) {
         return std::count_if(lines.begin(), lines.end(), [&](const std::string &l) {
@@ -262,10 +281,7 @@ TEST(ComputePrisms, MissingCoordinatesCutOffButStillFlagged)
         triangles.push_back(triangle(1, n, "x", "y", "z"));
     }
     TextList protocol, result;
-    StatusLine status(nullptr);
-    ResultListWriter writer(result, protocol, "p", Date{});
-    const PrismStageResult stage =
-        ComputePrisms(triangles, {}, 50, 5, 0, kSearches, writer, protocol, result, status);
+    const PrismStageResult stage = computePrisms(triangles, {}, protocol, result);
     EXPECT_TRUE(stage.CoordMissing);
     const std::vector<std::string> lines = protocol.lines();
     EXPECT_EQ(lines.size(), 49u * 10 + 3);
