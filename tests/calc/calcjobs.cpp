@@ -13,40 +13,6 @@
 
 namespace kubato::test {
 
-std::string da30Line(std::string_view number, std::string_view y, std::string_view x,
-                     std::string_view z)
-{
-    return ColumnLine()
-        .at(1, "3023")
-        .right(20, number)
-        .right(60, y)
-        .right(70, x)
-        .right(80, z)
-        .str();
-}
-
-std::string da30Line(std::string_view number, long y, long x, long z)
-{
-    return da30Line(number, std::to_string(y), std::to_string(x), std::to_string(z));
-}
-
-std::string da58Line(int kz, int number, std::string_view p1, std::string_view p2,
-                     std::string_view p3, std::string_view p4)
-{
-    ColumnLine line;
-    line.at(1, "58").right(9, std::to_string(kz)).right(20, std::to_string(number));
-    line.right(30, p1).right(40, p2).right(50, p3);
-    if (!p4.empty()) {
-        line.right(60, p4);
-    }
-    return line.str();
-}
-
-std::string textOf(const std::vector<std::string> &lines)
-{
-    return terminated(lines);
-}
-
 FieldTexts fieldTexts(const char *kobh, const char *kwyx, const char *kwz, const char *pos,
                       const char *kzo, const char *zdzo, const char *kzu, const char *zdzu)
 {
@@ -111,7 +77,7 @@ CalcJob duplicatesJob()
     for (int n = 1; n <= 5; ++n) {
         triangles.push_back(da58Line(2, n, "31", "33", "32"));
     }
-    return {"duplicates", textOf(points), CoordinateType::DA30, textOf(triangles),
+    return {"duplicates", terminated(points), CoordinateType::DA30, terminated(triangles),
             fieldTexts("0.000", "50", "5", "doppelt", "1", "0", "2", "0")};
 }
 
@@ -133,7 +99,7 @@ CalcJob missingJob()
         da58Line(1, 5, "5", "2", "4"),   da58Line(2, 1, "1", "2", "4"),
         da58Line(2, 2, "2", "3", "4"),
     };
-    return {"missing", textOf(points), CoordinateType::DA30, textOf(triangles),
+    return {"missing", terminated(points), CoordinateType::DA30, terminated(triangles),
             fieldTexts("10", "50", "5", "fehlt", "1", "0", "2", "0")};
 }
 
@@ -158,7 +124,7 @@ CalcJob exceedancesJob()
         da58Line(1, 5, "13", "14", "15"), da58Line(1, 6, "16", "17", "18"),
         da58Line(1, 7, "5", "10", "9"),
     };
-    return {"exceedances", textOf(points), CoordinateType::DA30, textOf(triangles),
+    return {"exceedances", terminated(points), CoordinateType::DA30, terminated(triangles),
             fieldTexts("0", "50", "5", "kontrolle", "1", "0", "0", "0.5")};
 }
 
@@ -181,7 +147,7 @@ CalcJob sectionsJob()
         da58Line(1, 3, "4", "5", "6"), da58Line(2, 1, "1", "2", "3"), da58Line(2, 2, "2", "4", "5"),
         da58Line(3, 1, "2", "3", "4"), da58Line(3, 2, "4", "5", "6"),
     };
-    return {"sections", textOf(gridPoints()), CoordinateType::DA30, textOf(triangles),
+    return {"sections", terminated(gridPoints()), CoordinateType::DA30, terminated(triangles),
             fieldTexts("1.5", "50", "5", "drei", "7", "0.2", "8", "0.1")};
 }
 
@@ -205,7 +171,7 @@ CalcJob flatFirstJob()
         da58Line(2, 1, "1", "2", "5"),
         da58Line(2, 2, "1", "4", "5"),
     };
-    return {"flat_first", textOf(flatPoints()), CoordinateType::DA30, textOf(triangles),
+    return {"flat_first", terminated(flatPoints()), CoordinateType::DA30, terminated(triangles),
             fieldTexts("0", "50", "5", "flach", "1", "0", "2", "0")};
 }
 
@@ -218,7 +184,7 @@ CalcJob flatLastJob()
         da58Line(2, 1, "1", "2", "3"),
         da58Line(2, 2, "2", "3", "6"),
     };
-    return {"flat_last", textOf(flatPoints()), CoordinateType::DA30, textOf(triangles),
+    return {"flat_last", terminated(flatPoints()), CoordinateType::DA30, terminated(triangles),
             fieldTexts("0", "50", "5", "flach", "1", "0", "2", "0")};
 }
 
@@ -228,7 +194,7 @@ CalcJob noCaseJob()
         da58Line(1, 1, "1", "2", "3"),
         da58Line(1, 2, "2", "3", "4"),
     };
-    return {"case0", textOf(gridPoints()), CoordinateType::DA30, textOf(triangles),
+    return {"case0", terminated(gridPoints()), CoordinateType::DA30, terminated(triangles),
             fieldTexts("0", "50", "5", "ohne", "0", "0", "0", "0")};
 }
 
@@ -250,7 +216,7 @@ CalcJob manyTrianglesJob()
     }
     triangles.push_back(da58Line(2, 1, "2000000", "2000001", "1000001"));
     triangles.push_back(da58Line(2, 2, "2000001", "2000002", "1000002"));
-    return {"many", textOf(points), CoordinateType::DA30, textOf(triangles),
+    return {"many", terminated(points), CoordinateType::DA30, terminated(triangles),
             fieldTexts("0", "50", "5", "viele", "1", "0", "2", "0")};
 }
 

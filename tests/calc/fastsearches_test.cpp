@@ -16,6 +16,7 @@
 #include "common/format.h"
 #include "common/lines.h"
 #include "jobgenerator.h"
+#include "support/recordingobserver.h"
 
 namespace kubato {
 namespace {
@@ -140,12 +141,6 @@ TEST(IndexedCornerFinder, CornersAreTheFirstEntriesOfTheirNumbers)
 
 // --- whole runs, compared line by line ---
 
-class RecordingObserver final : public RunObserver {
-public:
-    void status(std::string_view text) override { texts.emplace_back(text); }
-    std::vector<std::string> texts;
-};
-
 // The findings of a large table are worked out a block ahead, on two threads: over several
 // blocks the stage writes exactly what it writes with the findings worked out one block at a
 // time by the literal scan.
@@ -172,7 +167,7 @@ TEST(PrismFindingsAhead, SameStageAsThePlainFindingsOverSeveralBlocks)
     };
     const auto run = [&](PrismFindingSource &findings) {
         Stage stage;
-        RecordingObserver observer;
+        test::RecordingObserver observer;
         StatusLine status(&observer);
         ResultListWriter writer(stage.result, stage.protocol, "p", Date{});
         const PrismStageResult r =
@@ -230,7 +225,7 @@ RunRecord runWith(const RunInput &input, RunWay way)
 {
     RunRecord record;
     test::RecordingMessageBox box;
-    RecordingObserver observer;
+    test::RecordingObserver observer;
     record.outcome = runCalculation(input, box, &observer, way);
     record.statusTexts = std::move(observer.texts);
     for (const auto &shown : box.shown) {
@@ -303,7 +298,7 @@ test::CalcJob randomJob(Random &random, int round)
             i += pair ? 1 : 0;
         }
     }
-    job.coordinates = test::textOf(lines);
+    job.coordinates = test::terminated(lines);
 
     lines.clear();
     const int triangleLines = large ? pick(random, 260, 340) : pick(random, 1, 60);
@@ -331,7 +326,7 @@ test::CalcJob randomJob(Random &random, int round)
         earlier.push_back(line);
         lines.push_back(line);
     }
-    job.triangles = test::textOf(lines);
+    job.triangles = test::terminated(lines);
 
     struct Values {
         const char *kzo, *zdzo, *kzu, *zdzu;

@@ -4,15 +4,10 @@
 #include "calc/calcrun.h"
 #include "common/cp1252.h"
 #include "common/lines.h"
+#include "support/recordingobserver.h"
 
 namespace kubato {
 namespace {
-
-class RecordingObserver final : public RunObserver {
-public:
-    void status(std::string_view text) override { texts.emplace_back(text); }
-    std::vector<std::string> texts;
-};
 
 // A job of pointCount points on a line and triangleCount distinct triangles over them.
 test::CalcJob progressJob(int pointCount, int triangleCount)
@@ -25,7 +20,7 @@ test::CalcJob progressJob(int pointCount, int triangleCount)
         triangles.push_back(test::da58Line(1, k + 1, std::to_string(k), std::to_string(k + 1),
                                            std::to_string(k + 2)));
     }
-    return {"progress", test::textOf(points), CoordinateType::DA30, test::textOf(triangles),
+    return {"progress", test::terminated(points), CoordinateType::DA30, test::terminated(triangles),
             test::fieldTexts("0", "50", "5", "p", "1", "0", "0", "1")};
 }
 
@@ -61,7 +56,7 @@ TEST(CalcRun, StatusTextsWithProgress)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.points);
-        RecordingObserver observer;
+        test::RecordingObserver observer;
         test::RecordingMessageBox box;
         const RunOutcome out =
             runCalculation(test::inputOf(progressJob(c.points, c.triangles)), box, &observer);
@@ -115,7 +110,7 @@ TEST(CalcRun, AnyTextsAreSafe)
          longLine + "\n" + std::string(90, '\xe4')},
         {"second DA45 point in part", partialDa45 + "\r\n" + partialDa45, CoordinateType::DA45,
          test::da58Line(-9, -999, "1", "2", "", "2")},
-        {"DA45 text read as DA30", test::textOf({partialDa45}), CoordinateType::DA30,
+        {"DA45 text read as DA30", test::terminated({partialDa45}), CoordinateType::DA30,
          test::da58Line(99, 9999, "1", "1", "1", "1")},
     };
     for (const Case &c : cases) {

@@ -6,6 +6,7 @@
 
 #include "calc/calcjobs.h"
 #include "calc/runsearches.h"
+#include "support/recordingobserver.h"
 
 namespace kubato {
 namespace {
@@ -74,15 +75,10 @@ TEST(ReferenceSearches, CornersTakeTheFirstEntryOfTheirNumber)
 // from a search that tells its rows one by one, the last multiple included or not.
 TEST(StatusTextProgress, AllRowsAtOnceTellWhatRowsOneByOneTell)
 {
-    class Texts final : public RunObserver {
-    public:
-        void status(std::string_view text) override { texts.emplace_back(text); }
-        std::vector<std::string> texts;
-    };
     for (const long step : {1L, 3L, 100L}) {
         for (long count = 0; count < 3 * step + 6; ++count) {
             SCOPED_TRACE("step " + std::to_string(step) + ", count " + std::to_string(count));
-            Texts oneByOne, atOnce;
+            test::RecordingObserver oneByOne, atOnce;
             StatusLine oneByOneLine(&oneByOne), atOnceLine(&atOnce);
             StatusTextProgress rows(oneByOneLine, "5/6  Stufe", step, count);
             for (long row = 0; row < count - 1; ++row) {
@@ -92,7 +88,7 @@ TEST(StatusTextProgress, AllRowsAtOnceTellWhatRowsOneByOneTell)
             EXPECT_EQ(atOnce.texts, oneByOne.texts);
         }
     }
-    Texts texts;
+    test::RecordingObserver texts;
     StatusLine line(&texts);
     StatusTextProgress(line, "2/6  Stufe", 2, 7).allRowsDone(7);
     EXPECT_EQ(texts.texts, (std::vector<std::string>{"2/6  Stufe : 2 von 7 gepr\xFC"

@@ -63,7 +63,7 @@ TEST(PointTable, Da45SecondPointOnlyWithItsNumber)
             .right(80, "6000")
             .str(),
     };
-    expectPoints(fillPointTable(test::textOf(lines), CoordinateType::DA45),
+    expectPoints(fillPointTable(test::terminated(lines), CoordinateType::DA45),
                  {{"2300001", 2.3, 46.7, 9.3}, {"2300002", 9.4, 58.6, 10.2}, {"3", 1, 2, 3}});
 }
 
@@ -74,7 +74,7 @@ TEST(TriangleTable, QuadrilateralGivesTwoTrianglesWithTheirIdents)
     std::string col53 = test::da58Line(23, 1, "2300001", "2300002", "2300012");
     col53[52] = '9';
     const TriangleTableFill fill =
-        fillTriangleTable(test::textOf({quad, col53, test::da58Line(23, 2, "1", "2", "3")}));
+        fillTriangleTable(test::terminated({quad, col53, test::da58Line(23, 2, "1", "2", "3")}));
     ASSERT_EQ(fill.table.size(), 4u);
     const TTriangle &a = fill.table[0];
     const TTriangle &b = fill.table[1];
@@ -113,7 +113,7 @@ TEST(TriangleTable, UpperCountIsTheLastChangeToAnotherPositiveKz)
             const bool quad = c.quadrilaterals && kz == 23;
             lines.push_back(test::da58Line(kz, 1, "1", "2", "3", quad ? "4" : ""));
         }
-        EXPECT_EQ(fillTriangleTable(test::textOf(lines)).upperCount, c.upperCount);
+        EXPECT_EQ(fillTriangleTable(test::terminated(lines)).upperCount, c.upperCount);
     }
 }
 

@@ -20,11 +20,6 @@
 
 namespace kubato::test {
 
-// RecordingMessageBox and FixedClock stand apart by their mangled names from the like-named
-// doubles that tests/calc keeps until it moves onto the kit, so that both can link into
-// core_tests meanwhile.
-inline namespace kit {
-
 // Counts the wait cursor's calls; depth is how many begins are not yet ended.
 class CountingWaitCursor : public WaitCursor {
 public:
@@ -131,5 +126,4 @@ private:
     mutable Date mNext;
 };
 
-} // namespace kit
 } // namespace kubato::test

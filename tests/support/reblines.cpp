@@ -1,8 +1,6 @@
 #include "support/reblines.h"
 
 namespace kubato::test {
-inline namespace kit {
-
 Line30::Line30()
     : RebLine(ColumnLine()
                   .at(1, "3023")
@@ -52,5 +50,4 @@ std::string da58Line(int kz, int number, std::string_view p1, std::string_view p
     return line58().kz(std::to_string(kz)).number(std::to_string(number)).corners(p1, p2, p3, p4);
 }
 
-} // namespace kit
 } // namespace kubato::test

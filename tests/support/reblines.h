@@ -18,10 +18,6 @@
 
 namespace kubato::test {
 
-// da30Line and da58Line stand apart by their mangled names from the like-named builders that
-// tests/calc keeps until it moves onto the kit, so that both can link into core_tests meanwhile.
-inline namespace kit {
-
 template <class Line> class RebLine {
 public:
     // Columns from..to replaced by text, left-aligned, blank-filled and cut to the range.
@@ -125,5 +121,4 @@ std::string da30Line(std::string_view number, long y, long x, long z);
 std::string da58Line(int kz, int number, std::string_view p1, std::string_view p2,
                      std::string_view p3, std::string_view p4 = {});
 
-} // namespace kit
 } // namespace kubato::test
