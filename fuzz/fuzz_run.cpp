@@ -141,12 +141,13 @@ void start(Workbench &bench)
     requireWholeRun(bench.protocol());
     require(bench.main().BtnErg && bench.main().BtnProto && bench.main().BtnGrafik);
 
-    // The start button computes the accepted texts with the fields as they stand.
+    // The start button computes the accepted texts with the values the dialog's last OK
+    // accepted.
     RunInput input;
     input.coordinateText = coords.text.str();
     input.coordinateType = coords.type;
     input.triangleText = triangles.text.str();
-    input.params = readCalcParams(bench.fields());
+    input.params = readCalcParams(bench.acceptedFields());
     input.date = clock.today();
     const RunOutcome direct = runCalculation(input, box);
     require(direct.protocol == bench.protocol());
@@ -155,8 +156,8 @@ void start(Workbench &bench)
     require(direct.ErrLabel == bench.main().ErrLabel);
 
     // Checked texts and values that pass the dialog's check give a sound volume.
-    if (startEnabled &&
-        checkControlValues(bench.fields()).outcome == ControlValuesCheck::Outcome::Accepted) {
+    if (startEnabled && checkControlValues(bench.acceptedFields()).outcome ==
+                            ControlValuesCheck::Outcome::Accepted) {
         require(std::isfinite(direct.TotalVolume) && std::isfinite(direct.KOBHVol));
         require(isPlainVolume(bench.main().VolLabel));
     }
