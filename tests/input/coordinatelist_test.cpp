@@ -3,50 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "common/columnline.h"
 #include "common/cp1252.h"
 #include "input/coordinatelist.h"
+#include "support/reblines.h"
 #include "support/testfiles.h"
 
 namespace kubato {
 namespace {
 
-// A valid DA30 line: KZ 23, point 1, y 2300, x 46700, z 9300 (millimetres).
-std::string line30()
-{
-    return ColumnLine()
-        .at(1, "3023")
-        .right(20, "1")
-        .right(60, "2300")
-        .right(70, "46700")
-        .right(80, "9300")
-        .str();
-}
-
-// A valid DA45 line with two points.
-std::string line45()
-{
-    return ColumnLine()
-        .at(1, "45")
-        .right(9, "2300001")
-        .right(20, "2300")
-        .right(30, "46700")
-        .right(40, "9300")
-        .right(49, "2300002")
-        .right(60, "9400")
-        .right(70, "58600")
-        .right(80, "10200")
-        .str();
-}
-
-// The line with the columns from..to replaced by text (blank-filled to the range's width).
-std::string with(std::string line, int from, int to, const std::string &text)
-{
-    std::string field = text;
-    field.resize(static_cast<std::size_t>(to - from + 1), ' ');
-    line.replace(static_cast<std::size_t>(from - 1), field.size(), field);
-    return line;
-}
+using test::line30;
+using test::line45;
 
 // Keeps the numbers of the points a check gives, as the run's point table does.
 class PointRecorder final : public CoordinateReceiver {
@@ -159,20 +125,20 @@ TEST(CoordinateCheck, Da30RulesReportTheFirstBrokenRuleOnly)
     };
     const Case cases[] = {
         {"valid", line30(), nullptr},
-        {"wrong type", with(line30(), 1, 2, "31"), "Fehler in Spalte   1 +  2"},
-        {"type 03", with(line30(), 1, 2, "03"), "Fehler in Spalte   1 +  2"},
+        {"wrong type", line30().columns(1, 2, "31"), "Fehler in Spalte   1 +  2"},
+        {"type 03", line30().columns(1, 2, "03"), "Fehler in Spalte   1 +  2"},
         {"empty line", "", "Fehler in Spalte   1 +  2"},
-        {"blank KZ", with(line30(), 3, 4, ""), "Fehler in Spalte   3 +  4"},
-        {"blank KZ and more missing", with(with(line30(), 3, 4, ""), 13, 80, ""),
+        {"blank KZ", line30().columns(3, 4, ""), "Fehler in Spalte   3 +  4"},
+        {"blank KZ and more missing", line30().columns(3, 4, "").columns(13, 80, ""),
          "Fehler in Spalte   3 +  4"},
-        {"one KZ character", with(line30(), 3, 4, " 5"), nullptr},
-        {"blank number", with(line30(), 13, 20, ""), "Fehler in Spalte  13 - 20"},
-        {"number in column 13 only", with(line30(), 13, 20, "7"), nullptr},
-        {"y only in 51-53", with(line30(), 51, 60, "123"), "Fehler in Spalte  54 - 60"},
-        {"blank x", with(line30(), 61, 70, ""), "Fehler in Spalte  64 - 70"},
-        {"z only in 71-73", with(line30(), 71, 80, "123"), "Fehler in Spalte  74 - 80"},
-        {"short line missing z", line30().substr(0, 70), "Fehler in Spalte  74 - 80"},
-        {"letters in a value", with(line30(), 71, 80, "     abcde"), "Fehler in Spalte  71 - 80"},
+        {"one KZ character", line30().columns(3, 4, " 5"), nullptr},
+        {"blank number", line30().columns(13, 20, ""), "Fehler in Spalte  13 - 20"},
+        {"number in column 13 only", line30().columns(13, 20, "7"), nullptr},
+        {"y only in 51-53", line30().columns(51, 60, "123"), "Fehler in Spalte  54 - 60"},
+        {"blank x", line30().columns(61, 70, ""), "Fehler in Spalte  64 - 70"},
+        {"z only in 71-73", line30().columns(71, 80, "123"), "Fehler in Spalte  74 - 80"},
+        {"short line missing z", line30().str().substr(0, 70), "Fehler in Spalte  74 - 80"},
+        {"letters in a value", line30().columns(71, 80, "     abcde"), "Fehler in Spalte  71 - 80"},
         {"DA45 line", line45(), "Fehler in Spalte   1 +  2"},
     };
     for (const auto &c : cases) {
@@ -190,21 +156,21 @@ TEST(CoordinateCheck, Da45RulesIncludingAPartlyGivenSecondPoint)
         const char *message;
         long count;
     };
-    const std::string onePoint = line45().substr(0, 40);
+    const std::string onePoint = line45().str().substr(0, 40);
     const Case cases[] = {
         {"two points", line45(), nullptr, 2},
         {"one point, short line", onePoint, nullptr, 1},
-        {"one point, blank-filled", with(line45(), 41, 80, ""), nullptr, 1},
-        {"wrong type", with(line45(), 1, 2, "30"), "Fehler in Spalte   1 +  2", 2},
-        {"blank number", with(line45(), 3, 9, ""), "Fehler in Spalte   3 -  9", 2},
-        {"y only in 11-16", with(line45(), 11, 20, "123456"), "Fehler in Spalte  11 - 20", 2},
-        {"blank x", with(line45(), 21, 30, ""), "Fehler in Spalte  21 - 30", 2},
-        {"blank z", with(line45(), 31, 40, ""), "Fehler in Spalte  31 - 40", 2},
-        {"second number without height", with(line45(), 77, 80, ""), "Fehler in Spalte  71 - 80",
+        {"one point, blank-filled", line45().columns(41, 80, ""), nullptr, 1},
+        {"wrong type", line45().columns(1, 2, "30"), "Fehler in Spalte   1 +  2", 2},
+        {"blank number", line45().columns(3, 9, ""), "Fehler in Spalte   3 -  9", 2},
+        {"y only in 11-16", line45().columns(11, 20, "123456"), "Fehler in Spalte  11 - 20", 2},
+        {"blank x", line45().columns(21, 30, ""), "Fehler in Spalte  21 - 30", 2},
+        {"blank z", line45().columns(31, 40, ""), "Fehler in Spalte  31 - 40", 2},
+        {"second number without height", line45().columns(77, 80, ""), "Fehler in Spalte  71 - 80",
          1},
-        {"second height without number", with(line45(), 43, 49, ""), "Fehler in Spalte  43 - 49",
+        {"second height without number", line45().columns(43, 49, ""), "Fehler in Spalte  43 - 49",
          2},
-        {"second point's y and x are not checked", with(line45(), 51, 70, ""), nullptr, 2},
+        {"second point's y and x are not checked", line45().columns(51, 70, ""), nullptr, 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,40 +194,43 @@ TEST(CoordinateCheck, AValueFieldHoldingMoreThanANumberIsRefused)
     const auto da30 = CoordinateType::DA30;
     const auto da45 = CoordinateType::DA45;
     const Case cases[] = {
-        {"2x200 as y", da30, with(line30(), 51, 60, "     2x200"), "Fehler in Spalte  51 - 60"},
-        {"12a as x", da30, with(line30(), 61, 70, "       12a"), "Fehler in Spalte  61 - 70"},
-        {"1e5 as z", da30, with(line30(), 71, 80, "       1e5"), "Fehler in Spalte  71 - 80"},
-        {"two numbers in a field", da30, with(line30(), 61, 70, "  467  700"),
+        {"2x200 as y", da30, line30().columns(51, 60, "     2x200"), "Fehler in Spalte  51 - 60"},
+        {"12a as x", da30, line30().columns(61, 70, "       12a"), "Fehler in Spalte  61 - 70"},
+        {"1e5 as z", da30, line30().columns(71, 80, "       1e5"), "Fehler in Spalte  71 - 80"},
+        {"two numbers in a field", da30, line30().columns(61, 70, "  467  700"),
          "Fehler in Spalte  61 - 70"},
-        {"a second decimal point", da30, with(line30(), 51, 60, "    2.30.0"),
+        {"a second decimal point", da30, line30().columns(51, 60, "    2.30.0"),
          "Fehler in Spalte  51 - 60"},
-        {"a sign alone", da30, with(line30(), 51, 60, "     -    "), "Fehler in Spalte  51 - 60"},
-        {"a blank after the sign", da30, with(line30(), 51, 60, "    - 2300"),
+        {"a sign alone", da30, line30().columns(51, 60, "     -    "), "Fehler in Spalte  51 - 60"},
+        {"a blank after the sign", da30, line30().columns(51, 60, "    - 2300"),
          "Fehler in Spalte  51 - 60"},
-        {"a tab before the number", da30, with(line30(), 61, 70, "\t    46700"),
+        {"a tab before the number", da30, line30().columns(61, 70, "\t    46700"),
          "Fehler in Spalte  61 - 70"},
-        {"a decimal comma", da30, with(line30(), 71, 80, "     9,300"),
+        {"a decimal comma", da30, line30().columns(71, 80, "     9,300"),
          "Fehler in Spalte  71 - 80"},
         {"every form of a number", da30,
-         with(with(with(line30(), 51, 60, "    +2300."), 61, 70, "  -46700  "), 71, 80,
-              "     .9300"),
+         line30()
+             .columns(51, 60, "    +2300.")
+             .columns(61, 70, "  -46700  ")
+             .columns(71, 80, "     .9300"),
          nullptr},
-        {"decimals", da30, with(line30(), 71, 80, "  9300.125"), nullptr},
+        {"decimals", da30, line30().columns(71, 80, "  9300.125"), nullptr},
         // the rules before it keep their messages
         {"letters in x, z beyond ten digits", da30,
-         with(with(line30(), 61, 70, "     abcde"), 71, 80, "     1e308"),
+         line30().columns(61, 70, "     abcde").columns(71, 80, "     1e308"),
          "Fehler in Spalte  71 - 80"},
         {"letters in y, x too short", da30,
-         with(with(line30(), 51, 60, "     abcde"), 61, 70, "123"), "Fehler in Spalte  64 - 70"},
-        {"first point's y", da45, with(line45(), 11, 20, "     2x200"),
+         line30().columns(51, 60, "     abcde").columns(61, 70, "123"),
+         "Fehler in Spalte  64 - 70"},
+        {"first point's y", da45, line45().columns(11, 20, "     2x200"),
          "Fehler in Spalte  11 - 20"},
-        {"first point's z", da45, with(line45(), 31, 40, "      93a0"),
+        {"first point's z", da45, line45().columns(31, 40, "      93a0"),
          "Fehler in Spalte  31 - 40"},
-        {"second point's x", da45, with(line45(), 61, 70, "       1e5"),
+        {"second point's x", da45, line45().columns(61, 70, "       1e5"),
          "Fehler in Spalte  61 - 70"},
-        {"second point's blank y still reads 0", da45, with(line45(), 51, 60, ""), nullptr},
+        {"second point's blank y still reads 0", da45, line45().columns(51, 60, ""), nullptr},
         {"letters in the first point, the second beyond ten digits", da45,
-         with(with(line45(), 21, 30, "       12a"), 51, 60, "     1e308"),
+         line45().columns(21, 30, "       12a").columns(51, 60, "     1e308"),
          "Fehler in Spalte  51 - 60"},
     };
     for (const auto &c : cases) {
@@ -273,7 +242,7 @@ TEST(CoordinateCheck, AValueFieldHoldingMoreThanANumberIsRefused)
 TEST(CoordinateCheck, MessageListNamesEveryFaultyLine)
 {
     const std::string text = test::terminated(
-        {line30(), with(line30(), 3, 4, ""), line30().substr(0, 60), line30(), "30"});
+        {line30(), line30().columns(3, 4, ""), line30().str().substr(0, 60), line30(), "30"});
     const CoordinateCheck check = checked(text, CoordinateType::DA30);
     EXPECT_EQ(check.messages.lines(), std::vector<std::string>({
                                           " Koordinaten in Datei DA30 nicht korrekt!",
@@ -316,28 +285,31 @@ TEST(CoordinateCheck, LowestHeightInWholeMetres)
     const Case cases[] = {
         {"floor of the lowest",
          CoordinateType::DA30,
-         {with(line30(), 71, 80, "     98250"), with(line30(), 71, 80, "    101250")},
+         {line30().columns(71, 80, "     98250"), line30().columns(71, 80, "    101250")},
          "98.000"},
-        {"negative height", CoordinateType::DA30, {with(line30(), 71, 80, "      -500")}, "-1.000"},
+        {"negative height",
+         CoordinateType::DA30,
+         {line30().columns(71, 80, "      -500")},
+         "-1.000"},
         {"DA30 reads z from columns 74-80",
          CoordinateType::DA30,
-         {with(line30(), 71, 80, "1      500")},
+         {line30().columns(71, 80, "1      500")},
          "0.000"},
         {"nothing below 9999 m",
          CoordinateType::DA30,
-         {with(line30(), 71, 80, "   9999999")},
+         {line30().columns(71, 80, "   9999999")},
          "9999.000"},
         {"faulty lines count too",
          CoordinateType::DA30,
-         {line30(), with(with(line30(), 1, 2, "xx"), 71, 80, "      2000")},
+         {line30(), line30().columns(1, 2, "xx").columns(71, 80, "      2000")},
          "2.000"},
         {"DA45 second point",
          CoordinateType::DA45,
-         {with(line45(), 71, 80, "      1500")},
+         {line45().columns(71, 80, "      1500")},
          "1.000"},
         {"DA45 second height read only with columns 77-80",
          CoordinateType::DA45,
-         {with(line45(), 71, 80, "   1")},
+         {line45().columns(71, 80, "   1")},
          "9.000"},
     };
     for (const auto &c : cases) {
@@ -350,7 +322,7 @@ TEST(CoordinateCheck, LowestHeightInWholeMetres)
 TEST(CoordinateOpening, DropsShortTrailingLinesOnly)
 {
     const std::string full = line30();
-    const std::string da45One = line45().substr(0, 40);
+    const std::string da45One = line45().str().substr(0, 40);
     struct Case {
         const char *name;
         std::string bytes;

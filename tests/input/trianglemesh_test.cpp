@@ -3,34 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "common/columnline.h"
 #include "common/cp1252.h"
 #include "input/trianglemesh.h"
+#include "support/reblines.h"
 #include "support/testfiles.h"
 
 namespace kubato {
 namespace {
-
-std::string line58(const char *kz, const char *p4 = "")
-{
-    return ColumnLine()
-        .at(1, "58")
-        .at(8, kz)
-        .right(20, "1")
-        .right(30, "2300001")
-        .right(40, "2300002")
-        .right(50, "2300012")
-        .right(60, p4)
-        .str();
-}
-
-std::string with(std::string line, int from, int to, const std::string &text)
-{
-    std::string field = text;
-    field.resize(static_cast<std::size_t>(to - from + 1), ' ');
-    line.replace(static_cast<std::size_t>(from - 1), field.size(), field);
-    return line;
-}
 
 // Counts the triangles of the lines a check gives, as the run's triangle table takes them.
 class TriangleRecorder final : public MeshReceiver {
@@ -95,18 +74,25 @@ TEST(TriangleCheck, RulesReportTheFirstBrokenRuleOnly)
         long count;
     };
     const Case cases[] = {
-        {"valid triangle", line58("23"), nullptr, 1},
-        {"quadrilateral", line58("23", "2300003"), nullptr, 2},
-        {"point 4 only in column 53", with(line58("23"), 53, 53, "9"), nullptr, 1},
-        {"point 4 in column 54", with(line58("23"), 54, 54, "9"), nullptr, 2},
-        {"wrong type", with(line58("23"), 1, 2, "59"), "Fehler in Spalte   1 +  2", 1},
+        {"valid triangle", test::line58().columns(8, 9, "23"), nullptr, 1},
+        {"quadrilateral", test::line58().columns(8, 9, "23").p4("2300003"), nullptr, 2},
+        {"point 4 only in column 53", test::line58().columns(8, 9, "23").columns(53, 53, "9"),
+         nullptr, 1},
+        {"point 4 in column 54", test::line58().columns(8, 9, "23").columns(54, 54, "9"), nullptr,
+         2},
+        {"wrong type", test::line58().columns(8, 9, "23").columns(1, 2, "59"),
+         "Fehler in Spalte   1 +  2", 1},
         {"empty line", "", "Fehler in Spalte   1 +  2", 1},
-        {"blank KZ", with(line58("23"), 8, 9, ""), "Fehler in Spalte   8 +  9", 1},
-        {"blank number", with(line58("23"), 17, 20, ""), "Fehler in Spalte  17 - 20", 1},
-        {"point 1 only in column 23", with(line58("23"), 23, 30, "5"), "Fehler in Spalte  24 - 30",
-         1},
-        {"blank point 2", with(line58("23"), 33, 40, ""), "Fehler in Spalte  34 - 40", 1},
-        {"blank point 3", with(line58("23", "7"), 41, 50, ""), "Fehler in Spalte  44 - 50", 2},
+        {"blank KZ", test::line58().columns(8, 9, "23").columns(8, 9, ""),
+         "Fehler in Spalte   8 +  9", 1},
+        {"blank number", test::line58().columns(8, 9, "23").columns(17, 20, ""),
+         "Fehler in Spalte  17 - 20", 1},
+        {"point 1 only in column 23", test::line58().columns(8, 9, "23").columns(23, 30, "5"),
+         "Fehler in Spalte  24 - 30", 1},
+        {"blank point 2", test::line58().columns(8, 9, "23").columns(33, 40, ""),
+         "Fehler in Spalte  34 - 40", 1},
+        {"blank point 3", test::line58().columns(8, 9, "23").p4("7").columns(41, 50, ""),
+         "Fehler in Spalte  44 - 50", 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,7 +110,9 @@ TEST(TriangleCheck, RulesReportTheFirstBrokenRuleOnly)
 TEST(TriangleCheck, MessageListCountAndPrefillsOfAFaultyText)
 {
     const std::string text =
-        test::terminated({line58("23"), "", line58("25", "77"), with(line58("25"), 44, 50, "")}) +
+        test::terminated({test::line58().columns(8, 9, "23"), "",
+                          test::line58().columns(8, 9, "25").p4("77"),
+                          test::line58().columns(8, 9, "25").columns(44, 50, "")}) +
         "\r\n";
     const TriangleCheck check = checked(text);
     EXPECT_EQ(check.messages.lines(), std::vector<std::string>({
@@ -163,7 +151,7 @@ TEST(TriangleCheck, HorizonPrefills)
         SCOPED_TRACE(c.name);
         std::vector<std::string> lines;
         for (const auto &kz : c.kz) {
-            lines.push_back(line58(kz.c_str()));
+            lines.push_back(test::line58().columns(8, 9, kz.c_str()));
         }
         const TriangleCheck check = checked(test::terminated(lines));
         EXPECT_EQ(check.kzo, c.kzo);
