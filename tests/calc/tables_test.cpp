@@ -4,7 +4,6 @@
 #include "calc/pointtable.h"
 #include "calc/trianglechecks.h"
 #include "calc/triangletable.h"
-#include "common/lines.h"
 
 namespace kubato {
 namespace {
@@ -40,28 +39,17 @@ TEST(PointTable, Da30TakesNumberAndMillimetres)
 TEST(PointTable, Da45SecondPointOnlyWithItsNumber)
 {
     const std::vector<std::string> lines = {
-        ColumnLine()
-            .at(1, "45")
-            .right(9, "2300001")
-            .right(20, "2300")
-            .right(30, "46700")
-            .right(40, "9300")
-            .right(49, "2300002")
-            .right(60, "9400")
-            .right(70, "58600")
-            .right(80, "10200")
-            .str(),
+        test::line45(),
         // values of a second point without its number: one point only
-        ColumnLine()
-            .at(1, "45")
-            .right(9, "3")
-            .right(20, "1000")
-            .right(30, "2000")
-            .right(40, "3000")
-            .right(60, "4000")
-            .right(70, "5000")
-            .right(80, "6000")
-            .str(),
+        test::line45()
+            .number("3")
+            .y("1000")
+            .x("2000")
+            .z("3000")
+            .number2("")
+            .y2("4000")
+            .x2("5000")
+            .z2("6000"),
     };
     expectPoints(fillPointTable(test::terminated(lines), CoordinateType::DA45),
                  {{"2300001", 2.3, 46.7, 9.3}, {"2300002", 9.4, 58.6, 10.2}, {"3", 1, 2, 3}});
@@ -71,8 +59,7 @@ TEST(TriangleTable, QuadrilateralGivesTwoTrianglesWithTheirIdents)
 {
     const std::string quad = test::da58Line(23, 1, "2300001", "2300002", "2300012", "2300003");
     // point 4 written only in column 53 belongs to no field
-    std::string col53 = test::da58Line(23, 1, "2300001", "2300002", "2300012");
-    col53[52] = '9';
+    const std::string col53 = test::line58().columns(53, 53, "9");
     const TriangleTableFill fill =
         fillTriangleTable(test::terminated({quad, col53, test::da58Line(23, 2, "1", "2", "3")}));
     ASSERT_EQ(fill.table.size(), 4u);
