@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "calc/pointchecks.h"
 #include "common/cp1252.h"
 #include "common/format.h"
 #include "compare/comparisonjson.h"
@@ -347,7 +348,7 @@ HorizonComparison compareAccepted(const Workbench &bench, const ControlValuesChe
         triangles.table ? TriangleTableFill{} : fillTriangleTable(triangles.text.str());
     const TTriangleTable &triangleTable = triangles.table ? triangles.table->table : fill.table;
     return compareHorizons(pointTable, triangleTable, values.values, values.calcCase,
-                           comparisonKOBHVol(pointTable, values.values.KOBH));
+                           KOBHVolOf(pointTable, values.values.KOBH));
 }
 
 void printCheckFailure(std::ostream &err, const Workbench &bench)

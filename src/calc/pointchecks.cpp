@@ -64,6 +64,11 @@ void listDuplicatePoints(const TPointTable &points, const DuplicatePointFindings
 
 } // namespace
 
+double KOBHVolOf(const TPointTable &points, double kobh)
+{
+    return KOBHVolOf(kobh, KOBHzminOf(extentOf(points, &TPoint::z).min));
+}
+
 double checkPointTable(const TPointTable &points, const TCalcParams &params,
                        const RunSearches &searches, TextList &protocol, StatusLine &status)
 {

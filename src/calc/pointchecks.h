@@ -26,6 +26,10 @@ inline double KOBHVolOf(double kobh, double kobhZmin)
     return kobh < kobhZmin ? kobh : kobhZmin;
 }
 
+// KOBHVol of a run on this point table with the entered KOBH, as stage 2 finds it; the
+// horizon comparison takes it before the run.
+double KOBHVolOf(const TPointTable &points, double kobh);
+
 // Runs stage 2 on the point table and returns KOBHVol. Uses KOBH, KWYX and KWZ of params.
 double checkPointTable(const TPointTable &points, const TCalcParams &params,
                        const RunSearches &searches, TextList &protocol, StatusLine &status);

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <vector>
 
-#include "calc/pointchecks.h"
 #include "compare/horizonoverlay.h"
 #include "compare/sidebyside.h"
 
@@ -84,18 +83,6 @@ HorizonComparison compareHorizons(const TPointTable &points, const TTriangleTabl
     completeSide(c.lower, total.lowerArea, total.lowerVolume, c.overlapArea,
                  total.lowerOverlapVolume, c.upper.levelPlane);
     return c;
-}
-
-double comparisonKOBHVol(const TPointTable &points, double kobh)
-{
-    if (points.empty()) {
-        return kobh;
-    }
-    double lowest = points.front().z;
-    for (const TPoint &p : points) {
-        lowest = p.z < lowest ? p.z : lowest;
-    }
-    return KOBHVolOf(kobh, KOBHzminOf(lowest));
 }
 
 } // namespace kubato

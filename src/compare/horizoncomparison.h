@@ -62,8 +62,4 @@ struct HorizonComparison {
 HorizonComparison compareHorizons(const TPointTable &points, const TTriangleTable &triangles,
                                   const TCalcParams &params, CalcCase calcCase, double kobhVol);
 
-// KOBHVol of a run on this point table: the lower of the entered KOBH and the lowest height
-// taken down to a whole metre.
-double comparisonKOBHVol(const TPointTable &points, double kobh);
-
 } // namespace kubato

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/calcrun.h"
+#include "calc/pointchecks.h"
 #include "calc/pointtable.h"
 #include "calc/triangletable.h"
 #include "compare/horizoncomparison.h"
@@ -294,7 +295,7 @@ TEST(Compare, ExampleJobAgreesWithTheRun)
         TCalcParams p = c.params;
         p.KOBH = 9999;
         const RunOutcome run = runOf(coordinates, CoordinateType::DA45, c.triangles, p);
-        const double kobhVol = comparisonKOBHVol(points, p.KOBH);
+        const double kobhVol = KOBHVolOf(points, p.KOBH);
         EXPECT_EQ(kobhVol, run.KOBHVol);
         const HorizonComparison result =
             compareHorizons(points, fillTriangleTable(c.triangles).table, p, run.calcCase, kobhVol);
