@@ -8,6 +8,7 @@
 #include "common/cp1252.h"
 #include "common/format.h"
 #include "common/lines.h"
+#include "compare/comparisonlist.h"
 #include "input/trianglemesh.h"
 
 namespace kubato {
@@ -291,6 +292,17 @@ void Workbench::start(MessageBox &messageBox, const Clock &clock, RunObserver *o
     record.KOBHVol = outcome.KOBHVol;
     record.TotalVolume = outcome.TotalVolume;
     mLastRun = std::move(record);
+    mComparison.clear();
+    mMain.HorizonteVergleichen = outcome.calcCase != 0;
+}
+
+const TextList &Workbench::compareLastRun()
+{
+    if (mComparison.count() == 0 && mMain.HorizonteVergleichen) {
+        const RunRecord &run = *mLastRun;
+        mComparison = comparisonList(compareRun(run), run.params.POS, run.date, run.TotalVolume);
+    }
+    return mComparison;
 }
 
 void Workbench::reset()
@@ -310,6 +322,8 @@ void Workbench::reset()
     mMain.VolLabel.clear();
     mTotalVolume = 0;
     mLastRun.reset();
+    mComparison.clear();
+    mMain.HorizonteVergleichen = false;
     mProtocol.clear();
     mResult.clear();
     mFields = resetFieldTexts(mFields);

@@ -40,6 +40,8 @@ struct MainWindowState {
     bool BtnGrafik = false;
     bool BtnProto = false;
     bool BtnErg = false;
+    // the menu entry of the horizon comparison: after a run that had a case
+    bool HorizonteVergleichen = false;
     // status fields (Windows-1252)
     std::string Label30;
     std::string Label58;
@@ -144,6 +146,10 @@ public:
     double TotalVolume() const { return mTotalVolume; }
     // What the last run computed on; null before the first run and after a reset.
     const RunRecord *lastRun() const { return mLastRun ? &*mLastRun : nullptr; }
+    // The horizon comparison of the last run as a list: computed on the first call after a
+    // run, kept for later ones. Empty without a run or when the run had no case.
+    const TextList &compareLastRun();
+    const TextList &comparison() const { return mComparison; }
 
 private:
     void showCoordinateText(const std::string &path, std::string text);
@@ -180,6 +186,7 @@ private:
     TextList mResult;
     double mTotalVolume = 0;
     std::optional<RunRecord> mLastRun;
+    TextList mComparison;
 };
 
 // The full path of a file as the windows show it: absolute, in Windows-1252, letters A to Z

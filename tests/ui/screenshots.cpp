@@ -36,6 +36,7 @@
 #include "ui/lists/ergform.h"
 #include "ui/lists/messform.h"
 #include "ui/lists/protoform.h"
+#include "ui/lists/verglform.h"
 #include "ui/platform/qtmessagebox.h"
 
 using namespace Qt::StringLiterals;
@@ -211,5 +212,9 @@ int main(int argc, char **argv)
             "Die Datei \"/home/bsp.d45\" kann nicht gelesen werden: Datei nicht gefunden.",
             std::string(ApplicationTitle));
     });
+
+    // The horizon comparison of the run, as its menu entry opens it.
+    windows.workbench().compareLastRun();
+    ok &= shooter.shoot(windows.verglForm(), u"19-horizontvergleich"_s);
     return ok ? 0 : 1;
 }

@@ -24,6 +24,7 @@
 #include "ui/input/da58form.h"
 #include "ui/lists/ergform.h"
 #include "ui/lists/protoform.h"
+#include "ui/lists/verglform.h"
 #include "ui/platform/qtencoding.h"
 #include "ui/platform/qtlook.h"
 
@@ -192,6 +193,7 @@ TMainForm::TMainForm(Workbench &workbench, MessageBox &messageBox, WaitCursor &w
     connect(Erlaeut, &QAction::triggered, this, &TMainForm::TheoBtnClick);
     connect(Info, &QAction::triggered, this, &TMainForm::AboutBtnClick);
     connect(Beenden, &QAction::triggered, this, &TMainForm::ExitButtonClick);
+    connect(HorizonteVergleichen, &QAction::triggered, this, &TMainForm::HorizonteVergleichenClick);
 
     refresh();
     BtnDa58->setFocus();
@@ -212,6 +214,12 @@ void TMainForm::createMenu()
     Erlaeut = entry(u"Erlaeut"_s, u"&Erläuterungen"_s);
     Info = entry(u"Info"_s, u"&Info"_s);
     Beenden = entry(u"Beenden"_s, u"&Beenden"_s);
+
+    // What the program computes beyond the lists has a menu of its own.
+    QMenu *extras = bar->addMenu(u"&Extras"_s);
+    extras->setObjectName(u"Extras"_s);
+    HorizonteVergleichen = extras->addAction(u"Horizonte &vergleichen"_s);
+    HorizonteVergleichen->setObjectName(u"HorizonteVergleichen"_s);
 }
 
 void TMainForm::createToolBar()
@@ -256,6 +264,7 @@ void TMainForm::refresh()
     BtnGrafik->setEnabled(m.BtnGrafik);
     BtnProto->setEnabled(m.BtnProto);
     BtnErg->setEnabled(m.BtnErg);
+    HorizonteVergleichen->setEnabled(m.HorizonteVergleichen);
     Label30->setText(fromCp1252(m.Label30));
     Label58->setText(fromCp1252(m.Label58));
     Label57->setText(fromCp1252(m.Label57));
@@ -307,6 +316,16 @@ void TMainForm::BtnProtoClick()
 void TMainForm::BtnErgClick()
 {
     mWindows.erg->exec();
+}
+
+// The comparison of a large job takes a moment the first time after a run.
+void TMainForm::HorizonteVergleichenClick()
+{
+    {
+        WaitCursorScope waitCursor(mWaitCursor);
+        mWorkbench.compareLastRun();
+    }
+    mWindows.vergl->exec();
 }
 
 void TMainForm::SBtnRadiClick()

@@ -22,6 +22,7 @@ class TErgForm;
 class TGrafikForm;
 class TProtoForm;
 class TTheoForm;
+class TVerglForm;
 class WaitCursor;
 class Workbench;
 
@@ -41,6 +42,7 @@ public:
         TGrafikForm *grafik = nullptr;
         TAboutForm *about = nullptr;
         TTheoForm *theo = nullptr;
+        TVerglForm *vergl = nullptr;
     };
 
     TMainForm(Workbench &workbench, MessageBox &messageBox, WaitCursor &waitCursor, Clock &clock,
@@ -66,6 +68,7 @@ private:
     void TheoBtnClick();
     void AboutBtnClick();
     void ExitButtonClick();
+    void HorizonteVergleichenClick();
 
     void createToolBar();
     void createMenu();
@@ -104,6 +107,7 @@ private:
     QAction *Erlaeut;
     QAction *Info;
     QAction *Beenden;
+    QAction *HorizonteVergleichen;
 };
 
 } // namespace kubato

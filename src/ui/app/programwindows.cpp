@@ -12,6 +12,7 @@
 #include "ui/lists/ergform.h"
 #include "ui/lists/messform.h"
 #include "ui/lists/protoform.h"
+#include "ui/lists/verglform.h"
 
 namespace kubato {
 
@@ -33,16 +34,19 @@ ProgramWindows::ProgramWindows(const Ports &ports) : mPorts(ports)
     mAboutForm = new TAboutForm(*mLizForm, main);
     mClipForm = new TClipForm(ports.clipboard, main);
     mTheoForm = new TTheoForm(main);
+    // the windows beyond the ones the program began with, after them
+    mVerglForm = new TVerglForm(mWorkbench.comparison(), ports.printDialog, ports.clock, main);
 
     mDA30Form->setMessForm(mMessForm);
     mDA58Form->setMessForm(mMessForm);
     mProtoForm->setClipForm(mClipForm);
     mErgForm->setClipForm(mClipForm);
+    mVerglForm->setClipForm(mClipForm);
     QObject::connect(mDA30Form, &TDA30Form::workbenchChanged, main, &TMainForm::refresh);
     QObject::connect(mDA58Form, &TDA58Form::workbenchChanged, main, &TMainForm::refresh);
     QObject::connect(mDA57Form, &TDA57Form::workbenchChanged, main, &TMainForm::refresh);
     main->setWindows({mDA30Form, mDA58Form, mDA57Form, mProtoForm, mErgForm, mGrafikForm,
-                      mAboutForm, mTheoForm});
+                      mAboutForm, mTheoForm, mVerglForm});
 }
 
 ProgramWindows::~ProgramWindows() = default;

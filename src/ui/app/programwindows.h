@@ -29,6 +29,7 @@ class TMainForm;
 class TMessForm;
 class TProtoForm;
 class TTheoForm;
+class TVerglForm;
 
 // What the windows need of the desktop. The coordinate and the triangle window each have
 // their own file dialog, each remembering its own last file.
@@ -56,6 +57,7 @@ public:
     TDA57Form &da57Form() { return *mDA57Form; }
     TProtoForm &protoForm() { return *mProtoForm; }
     TErgForm &ergForm() { return *mErgForm; }
+    TVerglForm &verglForm() { return *mVerglForm; }
     TGrafikForm &grafikForm() { return *mGrafikForm; }
     TMessForm &messForm() { return *mMessForm; }
     TLizForm &lizForm() { return *mLizForm; }
@@ -73,6 +75,7 @@ private:
     TDA57Form *mDA57Form;
     TProtoForm *mProtoForm;
     TErgForm *mErgForm;
+    TVerglForm *mVerglForm;
     TGrafikForm *mGrafikForm;
     TMessForm *mMessForm;
     TLizForm *mLizForm;

@@ -12,9 +12,10 @@ public:
     TErgForm(const TextList &result, PrintDialog &printDialog, const Clock &clock,
              QWidget *parent = nullptr);
 
-private:
+    // The window's layout, which the horizon-comparison window shares.
     static ListWindowParameters parameters();
 
+private:
     void SBtnDruckErgClick();
     void SpBtnClipErgClick();
     void SBtnClipErgFrageClick();

@@ -18,6 +18,7 @@
 #include "ui/lists/clipform.h"
 #include "ui/lists/ergform.h"
 #include "ui/lists/protoform.h"
+#include "ui/lists/verglform.h"
 #include "ui/programfixture.h"
 
 namespace kubato::test {
@@ -47,6 +48,7 @@ TEST_F(WindowsTest, EveryWindowIsCreatedOnceInItsOrderWithCaptionAndSize)
         {&windows.aboutForm(), u"  Info"_s, {370, 238}},
         {&windows.clipForm(), u"  Inhalt der Zwischenablage"_s, {649, 380}},
         {&windows.theoForm(), u"  Erläuterungen"_s, {490, 462}},
+        {&windows.verglForm(), u"  Horizontvergleich"_s, {645, 547}},
     };
     const QList<QDialog *> owned = main().findChildren<QDialog *>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(owned.size(), std::size(expected));
@@ -80,6 +82,7 @@ TEST_F(WindowsTest, FixedWindowsOpenCentredAtTheSamePlaceEveryTime)
         &windows.aboutForm(),
         &windows.clipForm(),
         &windows.theoForm(),
+        &windows.verglForm(),
     };
     for (QWidget *window : fixedWindows) {
         SCOPED_TRACE(window->objectName().toStdString());
@@ -136,7 +139,7 @@ TEST_F(WindowsTest, NoTwoControlsOfAWindowShareTheirLetter)
     for (QDialog *dialog : main().findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
         everyWindow.push_back(dialog);
     }
-    ASSERT_EQ(everyWindow.size(), 12u);
+    ASSERT_EQ(everyWindow.size(), 13u);
     for (QWidget *window : everyWindow) {
         SCOPED_TRACE(window->objectName().toStdString());
         const std::multimap<QKeySequence, QString> letters = mnemonics(*window);
@@ -148,7 +151,7 @@ TEST_F(WindowsTest, NoTwoControlsOfAWindowShareTheirLetter)
             }
         }
     }
-    EXPECT_EQ(mnemonics(main()).size(), 8u) << "seven buttons and the menu";
+    EXPECT_EQ(mnemonics(main()).size(), 9u) << "seven buttons and the two menus";
 }
 
 // Each window opens modally from its button and its own button closes it again.

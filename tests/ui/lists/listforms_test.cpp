@@ -23,6 +23,7 @@
 #include "ui/lists/clipform.h"
 #include "ui/lists/ergform.h"
 #include "ui/lists/protoform.h"
+#include "ui/lists/verglform.h"
 #include "ui/platform/qtclipboard.h"
 #include "ui/platform/qtencoding.h"
 #include "ui/programfixture.h"
@@ -80,6 +81,12 @@ std::unique_ptr<TListForm> resultWindow(const TextList &list, PrintDialog &dialo
                                         const Clock &clock)
 {
     return std::make_unique<TErgForm>(list, dialog, clock);
+}
+
+std::unique_ptr<TListForm> comparisonWindow(const TextList &list, PrintDialog &dialog,
+                                            const Clock &clock)
+{
+    return std::make_unique<TVerglForm>(list, dialog, clock);
 }
 
 // Shows the window modally, acts in it and closes it.
@@ -303,6 +310,7 @@ TEST(ListWindows, PrintTheListWithTheProgramTitleAndTheirDateInset)
     const Window windowTable[] = {
         {"SBtnDruck", protocolWindow, 4792 - 450},
         {"SBtnDruckErg", resultWindow, 4792 - 600},
+        {"SBtnDruckVergl", comparisonWindow, 4792 - 600},
     };
     const TextList list = listOf({" erste Zeile  ", "", " H\xF6he"});
     for (const Window &w : windowTable) {
@@ -387,6 +395,38 @@ TEST_F(ListWindowsTest, CopiedListIsWhatTheClipboardWindowShows)
     EXPECT_EQ(ports.clipboard.content, result.text());
 }
 
+// The horizon comparison opens from the menu once a run had a case, shows the comparison of
+// that run whatever was opened since, copies it like the other lists, and goes with the reset.
+TEST_F(ListWindowsTest, ComparisonWindowShowsTheComparisonOfTheLastRun)
+{
+    QAction *entry = control<QAction>(main(), "HorizonteVergleichen");
+    EXPECT_FALSE(entry->isEnabled());
+    runExampleJob();
+    ASSERT_TRUE(entry->isEnabled());
+    acceptCoordinates(coords45);
+
+    const QString golden = QString::fromUtf8(readAll(dataPath("compare/example.compare.txt")));
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        bool opened = false;
+        onNextModal<TVerglForm>([&](TVerglForm *form) {
+            opened = true;
+            EXPECT_EQ(form->windowTitle(), u"  Horizontvergleich"_s);
+            EXPECT_EQ(control<QPlainTextEdit>(*form, "VerglEdit")->toPlainText() + u'\n', golden);
+            click(*form, "SBtnClipVergl");
+            click(*form, "CloseBtn");
+        });
+        entry->trigger();
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(fromCp1252(ports.clipboard.content) + u"\r\n"_s,
+                  QString(golden).replace(u"\n"_s, u"\r\n"_s));
+    }
+
+    click(main(), "SBtnRadi");
+    EXPECT_FALSE(entry->isEnabled());
+    EXPECT_EQ(bench().comparison().count(), 0u);
+}
+
 TEST_F(ListWindowsTest, ClipboardWindowShowsWhatTheClipboardHoldsWhenItOpens)
 {
     TClipForm &clip = windows.clipForm();
@@ -445,6 +485,7 @@ TEST(ClipForm, CopyLeavesCrLfOnTheSystemClipboard)
 TEST_F(ListWindowsTest, PrintedPdfPagesHaveHeadDateLinesAndFoot)
 {
     runExampleJob();
+    bench().compareLastRun();
     const TextList longProtocol = listOfText(readAll(dataPath("calc/duplicates.protocol.txt")));
     ASSERT_GT(longProtocol.count(), 200u);
 
@@ -457,10 +498,11 @@ TEST_F(ListWindowsTest, PrintedPdfPagesHaveHeadDateLinesAndFoot)
     };
     const Job jobs[] = {
         {"example result list", &bench().result(), resultWindow, "SBtnDruckErg", 1},
+        {"example comparison list", &bench().comparison(), comparisonWindow, "SBtnDruckVergl", 1},
         {"long protocol", &longProtocol, protocolWindow, "SBtnDruck",
          static_cast<int>((longProtocol.count() + 64) / 65)},
     };
-    ASSERT_GT(jobs[1].pages, 1);
+    ASSERT_GT(jobs[2].pages, 1);
     for (const Job &job : jobs) {
         SCOPED_TRACE(job.name);
         const QString pdf = QString::fromStdString(dir.path() + "/liste.pdf");
