@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "calc/calcrun.h"
+#include "childrun.h"
 #include "common/fileread.h"
 #include "common/lines.h"
 #include "graphic/scene.h"
@@ -34,43 +35,7 @@
 namespace {
 
 using namespace kubato;
-
-struct Times {
-    double wall = 0; // seconds
-    double cpu = 0;  // seconds, user and system
-};
-
-double cpuNow()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double wallNow()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-// The best of several measurements, taken separately for wall-clock and processor time.
-Times best(const std::vector<Times> &all)
-{
-    Times b = all.front();
-    for (const Times &t : all) {
-        b.wall = std::min(b.wall, t.wall);
-        b.cpu = std::min(b.cpu, t.cpu);
-    }
-    return b;
-}
-
-template <class Work> Times measure(Work work)
-{
-    const double wall = wallNow();
-    const double cpu = cpuNow();
-    work();
-    return {wallNow() - wall, cpuNow() - cpu};
-}
+using namespace kubato::bench;
 
 class SilentBox final : public MessageBox {
 public:
@@ -148,44 +113,6 @@ public:
     void text(PixelPoint, std::string_view) override {}
     long polygons = 0;
 };
-
-struct ChildRun {
-    Times times;
-    long peakKilobytes = 0;
-    int status = -1;
-};
-
-// Runs a program with its output discarded and measures it from outside, as a user would.
-ChildRun runChild(const std::vector<std::string> &args)
-{
-    ChildRun run;
-    const double wall = wallNow();
-    const pid_t pid = fork();
-    if (pid < 0) {
-        return run;
-    }
-    if (pid == 0) {
-        if (std::freopen("/dev/null", "w", stdout) == nullptr) {
-            _exit(126);
-        }
-        std::vector<char *> argv;
-        for (const std::string &a : args) {
-            argv.push_back(const_cast<char *>(a.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    run.times.wall = wallNow() - wall;
-    run.times.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-    run.peakKilobytes = usage.ru_maxrss;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 // The floor of any run: both files read and split into their lines.
 Times readAndSplit(const std::string &coords, const std::string &triangles, long &lines)
