@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "graphic/drawingsurface.h"
+#include "graphic/placement.h"
 #include "input/coordinatelist.h"
 
 namespace kubato {
@@ -18,16 +19,6 @@ enum class HorizonChoice { Both, First, Second };
 struct GraphicChoices {
     HorizonChoice horizon = HorizonChoice::Both;
     bool pointNumbers = false; // CBoxPNr ticked
-};
-
-// The drawing area inside the window (the bevel below the tool bar), in window pixels.
-struct DrawingArea {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    int bottom() const { return top + height; }
 };
 
 // The texts as last accepted by their checks. The counts are not needed: the tables are as
