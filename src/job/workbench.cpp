@@ -260,6 +260,12 @@ void Workbench::start(MessageBox &messageBox, const Clock &clock, RunObserver *o
     input.triangleText = mAcceptedTriangles.text.str();
     input.params = readCalcParams(mAcceptedFields);
     input.date = clock.today();
+    RunRecord record;
+    record.coordinateText = mAcceptedCoordinates.text;
+    record.coordinateType = input.coordinateType;
+    record.triangleText = mAcceptedTriangles.text;
+    record.params = input.params;
+    record.date = input.date;
     // The tables the checks filled go to the run, which changes the triangle table; a later
     // start fills its tables from the texts again.
     if (mAcceptedCoordinates.table) {
@@ -281,6 +287,10 @@ void Workbench::start(MessageBox &messageBox, const Clock &clock, RunObserver *o
     mMain.BtnErg = true;
     mMain.BtnProto = true;
     mMain.BtnGrafik = true;
+    record.calcCase = outcome.calcCase;
+    record.KOBHVol = outcome.KOBHVol;
+    record.TotalVolume = outcome.TotalVolume;
+    mLastRun = std::move(record);
 }
 
 void Workbench::reset()
@@ -299,6 +309,7 @@ void Workbench::reset()
     mMain.Label59.clear();
     mMain.VolLabel.clear();
     mTotalVolume = 0;
+    mLastRun.reset();
     mProtocol.clear();
     mResult.clear();
     mFields = resetFieldTexts(mFields);
