@@ -65,8 +65,10 @@ struct MapPixels {
 MapPixels renderDifferenceMap(const DifferenceMap &map, const DrawingArea &area);
 
 // The colours of the hatches and markings, shared by the picture and its legend.
-inline constexpr Rgb UpperOnlyHatch{127, 59, 8};
-inline constexpr Rgb LowerOnlyHatch{5, 48, 97};
+// The hatches are greyish, brown for the upper and blue for the lower horizon, unlike any
+// class colour, and told apart by their direction as well.
+inline constexpr Rgb UpperOnlyHatch{110, 80, 50};
+inline constexpr Rgb LowerOnlyHatch{50, 80, 110};
 inline constexpr Rgb OneHorizonGround{255, 255, 255};
 inline constexpr Rgb TwiceMarking{0, 0, 0};
 inline constexpr Rgb ZeroLineColour{0, 0, 0};

@@ -145,9 +145,10 @@ TEST(DifferenceMap, HalvesOnOppositeSidesStripHatchedLegendFitsTheData)
     EXPECT_NEAR(m.map().mostDifference(), 1.0, 1e-9);
     EXPECT_DOUBLE_EQ(scale.step(), 0.2);
 
-    // The left half lies 1 m below, the right half 1 m above: the outermost classes.
-    EXPECT_EQ(m.at(5, 5), argbOf(scale.colourOf(-5)));
-    EXPECT_EQ(m.at(15, 5), argbOf(scale.colourOf(5)));
+    // The left half lies 1 m below, the right half 1 m above: the outermost classes (probed
+    // away from the faint triangle edges).
+    EXPECT_EQ(m.at(3, 2), argbOf(scale.colourOf(-5)));
+    EXPECT_EQ(m.at(13, 2), argbOf(scale.colourOf(5)));
     // The strip the upper horizon alone covers: its hatch on white, never a class colour.
     EXPECT_TRUE(m.anyIn(21, 23, 2, 8, argbOf(UpperOnlyHatch)));
     EXPECT_TRUE(m.anyIn(21, 23, 2, 8, argbOf(OneHorizonGround)));
@@ -190,10 +191,11 @@ TEST(DifferenceMap, AgainstTheLevelPlaneWhereTheUpperHorizonLies)
     const MapOfJob m(job.coordinates, job.triangles, comparing(100.5), 2);
     const MapScale &scale = m.map().scale();
     EXPECT_EQ(scale.classOf(-1.5), -scale.classesPerSide());
-    EXPECT_LT(m.at(5, 5) & 0xff0000u, m.at(5, 5) << 16 & 0xff0000u); // blue over red
-    const Rgb right = rgbOf(m.at(15, 5));
+    EXPECT_EQ(rgbOf(m.at(3, 2)), scale.colourOf(-scale.classesPerSide()));
+    const Rgb right = rgbOf(m.at(13, 2));
     EXPECT_EQ(right, scale.colourOf(scale.classOf(0.5)));
-    EXPECT_EQ(rgbOf(m.at(22, 5)), right); // the strip is compared too
+    EXPECT_GT(right.red, right.blue);
+    EXPECT_EQ(rgbOf(m.at(22, 3)), right); // the strip is compared too
     EXPECT_FALSE(m.anyIn(20.5, 23.5, 1, 9, argbOf(UpperOnlyHatch)));
 }
 
