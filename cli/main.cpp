@@ -5,7 +5,7 @@
 #ifdef KUBATO_MAP_PNG
 #include <QSize>
 
-#include "ui/graphic/mappainting.h"
+#include "ui/graphic/graphicpictures.h"
 #endif
 
 int main(int argc, char **argv)

@@ -112,9 +112,16 @@ public:
         out.height.assign(size(), 0.0);
         for (const HorizonMeshes::Triangle &t : mesh.triangles) {
             const PlanTriangle plan = mMap.meshes().planOf(t);
+            const std::array<Sample, 3> corners{sampleOf(plan[0]), sampleOf(plan[1]),
+                                                sampleOf(plan[2])};
+            // Most triangles of a large mesh are smaller than a pixel and hold no sample; their
+            // heights are not needed.
+            const SampleRange range = rangeOf(corners);
+            if (range.empty()) {
+                continue;
+            }
             const HeightPlane plane = mMap.meshes().planeOf(t, mesh.side.height);
-            cover({sampleOf(plan[0]), sampleOf(plan[1]), sampleOf(plan[2])},
-                  {plane.at(plan[0]), plane.at(plan[1]), plane.at(plan[2])}, out);
+            cover(corners, {plane.at(plan[0]), plane.at(plan[1]), plane.at(plan[2])}, range, out);
         }
         return out;
     }
@@ -131,30 +138,40 @@ public:
     }
 
 private:
-    void cover(const std::array<Sample, 3> &s, const std::array<double, 3> &heights,
-               SideSamples &out) const
+    // The columns and upward rows of the samples within a triangle's box.
+    struct SampleRange {
+        int c0 = 0;
+        int c1 = -1;
+        int k0 = 1;
+        int k1 = 0;
+        bool empty() const { return c0 > c1 || k0 > k1; }
+    };
+
+    SampleRange rangeOf(const std::array<Sample, 3> &s) const
     {
         const double minU = std::min({s[0].u, s[1].u, s[2].u});
         const double maxU = std::max({s[0].u, s[1].u, s[2].u});
         const double minV = std::min({s[0].v, s[1].v, s[2].v});
         const double maxV = std::max({s[0].v, s[1].v, s[2].v});
         if (!(maxU >= 0.5 && minU <= mWidth - 0.5 && maxV >= 1.5 && minV <= mHeight + 0.5)) {
-            return;
+            return {};
         }
-        const int c0 = std::max(0, static_cast<int>(std::ceil(minU - 0.5)));
-        const int c1 = std::min(mWidth - 1, static_cast<int>(std::floor(maxU - 0.5)));
-        const int k0 = std::max(1, static_cast<int>(std::ceil(minV - 0.5)));
-        const int k1 = std::min(mHeight, static_cast<int>(std::floor(maxV - 0.5)));
-        if (c0 > c1 || k0 > k1) {
-            return;
-        }
+        return {std::max(0, static_cast<int>(std::ceil(minU - 0.5))),
+                std::min(mWidth - 1, static_cast<int>(std::floor(maxU - 0.5))),
+                std::max(1, static_cast<int>(std::ceil(minV - 0.5))),
+                std::min(mHeight, static_cast<int>(std::floor(maxV - 0.5)))};
+    }
+
+    void cover(const std::array<Sample, 3> &s, const std::array<double, 3> &heights,
+               const SampleRange &range, SideSamples &out) const
+    {
         const std::array<Edge, 3> edges{Edge(s[0], s[1]), Edge(s[1], s[2]), Edge(s[2], s[0])};
         // The plane over the sample space: the same heights at the same corners.
         const HeightPlane z = heightPlane(
             {PlanPoint{s[0].u, s[0].v}, PlanPoint{s[1].u, s[1].v}, PlanPoint{s[2].u, s[2].v}},
             heights);
-        for (int k = k0; k <= k1; ++k) {
-            for (int c = c0; c <= c1; ++c) {
+        for (int k = range.k0; k <= range.k1; ++k) {
+            for (int c = range.c0; c <= range.c1; ++c) {
                 const Sample at{c + 0.5, k + 0.5};
                 if (edges[0].inside(at) && edges[1].inside(at) && edges[2].inside(at)) {
                     const std::size_t i = indexOf(c, k);

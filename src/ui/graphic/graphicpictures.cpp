@@ -1,4 +1,4 @@
-#include "ui/graphic/mappainting.h"
+#include "ui/graphic/graphicpictures.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -14,6 +14,18 @@
 #include "ui/platform/qtlook.h"
 
 namespace kubato {
+
+QImage meshImage(const GraphicTexts &texts, const GraphicChoices &choices, QSize size,
+                 const DrawingArea &area, const QFont &font)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(silver());
+    QPainter painter(&picture);
+    painter.setFont(font);
+    QtDrawingSurface surface(painter);
+    drawControlGraphic(surface, texts, area, choices);
+    return picture;
+}
 
 void paintDifferenceMap(QPainter &painter, const DifferenceMap &map, const DrawingArea &area)
 {
@@ -34,15 +46,29 @@ void paintDifferenceMap(QPainter &painter, const DifferenceMap &map, const Drawi
 QImage differenceMapImage(const DifferenceMap &map, QSize size, const QFont &font)
 {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(SilverColour.red, SilverColour.green, SilverColour.blue));
+    image.fill(silver());
     QPainter painter(&image);
     painter.setFont(font);
     paintDifferenceMap(painter, map, {0, 0, size.width(), size.height()});
     return image;
 }
 
+namespace {
+
+// A command line without a desktop session gets Qt's notes about it (no runtime directory, no
+// display); they say nothing about the picture, so only errors are passed on.
+void errorsOnly(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        qt_message_output(type, context, message);
+    }
+}
+
+} // namespace
+
 bool writeDifferenceMapPng(const DifferenceMap &map, QSize size, const std::string &path)
 {
+    const QtMessageHandler previous = qInstallMessageHandler(errorsOnly);
     // A command-line program has no application object of its own; the fonts need one.
     std::unique_ptr<QGuiApplication> application;
     if (QGuiApplication::instance() == nullptr) {
@@ -55,7 +81,9 @@ bool writeDifferenceMapPng(const DifferenceMap &map, QSize size, const std::stri
         installFontSubstitutes();
     }
     const QImage image = differenceMapImage(map, size, msSansSerif(8));
-    return image.save(QString::fromStdString(path), "PNG");
+    const bool written = image.save(QString::fromStdString(path), "PNG");
+    qInstallMessageHandler(previous);
+    return written;
 }
 
 } // namespace kubato

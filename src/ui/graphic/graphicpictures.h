@@ -1,8 +1,9 @@
 #pragma once
 
-// The difference map painted with Qt: the sampled picture (src/map) over the drawing area,
-// then its dimension lines and legend through the graphic's drawing surface. Needs only
-// QtGui, so kubato-cli paints the same picture offscreen.
+// The control graphic's pictures painted with Qt into images: the meshes as the scene
+// (src/graphic) draws them, and the difference map, the sampled picture (src/map) over the
+// drawing area with its dimension lines and legend. Needs only QtGui, so kubato-cli and the
+// benchmark paint the same pictures offscreen.
 
 #include <QImage>
 #include <QSize>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "graphic/placement.h"
+#include "graphic/scene.h"
 
 class QFont;
 class QPainter;
@@ -17,6 +19,11 @@ class QPainter;
 namespace kubato {
 
 class DifferenceMap;
+
+// The meshes as the window shows them: an image of the window's size on the silver
+// background with the scene drawn into the drawing area, texts in the font given.
+QImage meshImage(const GraphicTexts &texts, const GraphicChoices &choices, QSize size,
+                 const DrawingArea &area, const QFont &font);
 
 // Paints the map into the drawing area of a painter whose font is set.
 void paintDifferenceMap(QPainter &painter, const DifferenceMap &map, const DrawingArea &area);
