@@ -154,7 +154,7 @@ void TGrafikForm::createToolBar()
     RBtnDiff->setObjectName(u"RBtnDiff"_s);
     RBtnDiff->setGeometry(544, 12, 77, 17);
     RBtnDiff->setEnabled(false);
-    DruckenBtn = new QPushButton(u"&Drucken"_s, GrafikPanel);
+    DruckenBtn = new QPushButton(u"D&rucken"_s, GrafikPanel);
     DruckenBtn->setObjectName(u"DruckenBtn"_s);
     DruckenBtn->setGeometry(640, 8, 75, 25);
 }

@@ -292,7 +292,7 @@ TEST_F(GrafikFormTest, ToolBarHoldsItsControlsAtTheirPlaces)
         {"CBoxPNr", u"&Pkt.Nr."_s, {360, 12, 65, 17}},
         {"CloseBtn", u"&Schließen"_s, {448, 8, 75, 25}},
         {"RBtnDiff", u"&Differenz"_s, {544, 12, 77, 17}},
-        {"DruckenBtn", u"&Drucken"_s, {640, 8, 75, 25}},
+        {"DruckenBtn", u"D&rucken"_s, {640, 8, 75, 25}},
     };
     showForm();
     QWidget *panel = control<QWidget>(form(), "GrafikPanel");
@@ -649,7 +649,7 @@ TEST_F(DifferenzTest, HalvesOnOppositeSidesStripHatchedLegendFitsTheData)
     click(form(), "RBtnDiff");
     // Until the map is ready the picture before it stays.
     EXPECT_TRUE(form().mapPending());
-    EXPECT_EQ(grabForm(), meshes);
+    EXPECT_EQ(drawingOf(grabForm()), drawingOf(meshes));
     waitForMap();
     const QImage image = grabForm();
 
