@@ -6,6 +6,8 @@
 #include <QPainter>
 
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "map/differencemap.h"
 #include "map/maplegend.h"
@@ -15,15 +17,46 @@
 
 namespace kubato {
 
+namespace {
+
+// Below this size of the triangle text a second thread costs more than it saves.
+constexpr std::size_t SideBySideBytes = 1 << 20;
+
+} // namespace
+
 QImage meshImage(const GraphicTexts &texts, const GraphicChoices &choices, QSize size,
                  const DrawingArea &area, const QFont &font)
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(silver());
+    const ControlGraphic graphic(texts, area, choices);
     QPainter painter(&picture);
     painter.setFont(font);
     QtDrawingSurface surface(painter);
-    drawControlGraphic(surface, texts, area, choices);
+    graphic.drawBackground(surface);
+    // A large mesh is drawn in two portions side by side: the second on a layer of its own,
+    // transparent where it draws nothing, laid over the first.
+    const std::vector<std::string_view> portions = texts.triangleText.size() >= SideBySideBytes
+                                                       ? graphic.portions(2)
+                                                       : std::vector<std::string_view>{};
+    MeshState end;
+    if (portions.size() == 2) {
+        QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        const MeshState middle = graphic.stateAfter(portions[0], {});
+        std::thread second([&] {
+            QPainter layerPainter(&layer);
+            layerPainter.setFont(font);
+            QtDrawingSurface layerSurface(layerPainter);
+            end = graphic.drawMeshes(layerSurface, portions[1], middle);
+        });
+        graphic.drawMeshes(surface, portions[0], {});
+        second.join();
+        painter.drawImage(0, 0, layer);
+    } else {
+        end = graphic.drawMeshes(surface, texts.triangleText, {});
+    }
+    graphic.drawEnd(surface, end);
     return picture;
 }
 
