@@ -48,12 +48,15 @@ bool isCBoxPNrEnabled(HorizonChoice horizon)
 ControlGraphic::ControlGraphic(const GraphicTexts &texts, const DrawingArea &area,
                                const GraphicChoices &choices)
     : mTexts(texts), mArea(area), mChoices(choices),
-      mPoints(graphicPoints(texts.coordinateText, texts.coordinateType)), mLookup(mPoints)
+      mPoints(graphicPoints(texts.coordinateText, texts.coordinateType)),
+      mLookup(std::make_unique<const PointLookup>(mPoints))
 {
     if (!mPoints.empty()) {
         mExtent = extentOf(mPoints);
     }
 }
+
+ControlGraphic::~ControlGraphic() = default;
 
 SceneOutcome ControlGraphic::outcome() const
 {
@@ -152,9 +155,9 @@ MeshState ControlGraphic::drawMeshes(DrawingSurface &surface, std::string_view p
         if (mChoices.horizon == HorizonChoice::Second && state.horizon == 1) {
             continue;
         }
-        const std::optional<std::size_t> c1 = mLookup.find(triangle.p1);
-        const std::optional<std::size_t> c2 = mLookup.find(triangle.p2);
-        const std::optional<std::size_t> c3 = mLookup.find(triangle.p3);
+        const std::optional<std::size_t> c1 = mLookup->find(triangle.p1);
+        const std::optional<std::size_t> c2 = mLookup->find(triangle.p2);
+        const std::optional<std::size_t> c3 = mLookup->find(triangle.p3);
         if (!c1 || !c2 || !c3) {
             continue;
         }

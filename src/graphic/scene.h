@@ -5,6 +5,7 @@
 // numbers, a frame for a plane horizon and the extents dimensioned in metres. Every drawing
 // reads both texts afresh; the window keeps the picture it made.
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -12,10 +13,11 @@
 #include "graphic/drawingsurface.h"
 #include "graphic/graphictables.h"
 #include "graphic/placement.h"
-#include "graphic/pointlookup.h"
 #include "input/coordinatelist.h"
 
 namespace kubato {
+
+class PointLookup;
 
 // The radio buttons RBtnBeide, RBtn1 and RBtn2.
 enum class HorizonChoice { Both, First, Second };
@@ -73,6 +75,7 @@ public:
     // Reads the points; the texts must outlive the object.
     ControlGraphic(const GraphicTexts &texts, const DrawingArea &area,
                    const GraphicChoices &choices);
+    ~ControlGraphic();
     ControlGraphic(const ControlGraphic &) = delete;
     ControlGraphic &operator=(const ControlGraphic &) = delete;
 
@@ -93,7 +96,8 @@ private:
     DrawingArea mArea;
     GraphicChoices mChoices;
     std::vector<GraphicPoint> mPoints;
-    PointLookup mLookup;
+    // Held apart, as its header is no business of the windows that include this one.
+    std::unique_ptr<const PointLookup> mLookup;
     Extent mExtent;
 };
 
