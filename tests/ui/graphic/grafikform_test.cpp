@@ -17,11 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "jobgenerator.h"
 #include "map/differencemap.h"
 #include "map/maplegend.h"
 #include "support/mapjob.h"
 #include "support/recordingsurface.h"
 #include "ui/graphic/grafikform.h"
+#include "ui/graphic/graphicpictures.h"
 #include "ui/graphic/qtdrawingsurface.h"
 #include "ui/platform/qtencoding.h"
 #include "ui/platform/qtlook.h"
@@ -575,6 +577,32 @@ TEST_F(GrafikFormTest, WithoutAcceptedTextsOnlyTheAreaIsDrawn)
     EXPECT_EQ(countPixels(image, area.left + 1, area.top + 1, area.left + area.width - 1,
                           area.bottom() - 1, [](Rgb c) { return c != SilverColour; }),
               0);
+}
+
+// A mesh large enough to be drawn in two portions side by side gives the very pixels of one
+// walk through its text, for every choice.
+TEST(MeshImage, TwoPortionsSideBySideGiveThePixelsOfOneWalk)
+{
+    const GeneratedJob job = generateJob({90, CoordinateType::DA45, 7});
+    ASSERT_GT(job.triangles.size(), std::size_t{1} << 20);
+    const GraphicTexts texts{job.coordinates, CoordinateType::DA45, job.triangles};
+    const QSize size(900, 700);
+    const DrawingArea area{0, 41, 900, 659};
+    const QFont font = msSansSerif(8);
+    for (const GraphicChoices choices :
+         {GraphicChoices{HorizonChoice::Both, false}, GraphicChoices{HorizonChoice::First, false},
+          GraphicChoices{HorizonChoice::Second, true}}) {
+        SCOPED_TRACE(static_cast<int>(choices.horizon));
+        QImage walked(size, QImage::Format_RGB32);
+        walked.fill(silver());
+        {
+            QPainter painter(&walked);
+            painter.setFont(font);
+            QtDrawingSurface surface(painter);
+            drawControlGraphic(surface, texts, area, choices);
+        }
+        EXPECT_EQ(meshImage(texts, choices, size, area, font), walked);
+    }
 }
 
 // ---- the difference map ----
