@@ -47,8 +47,8 @@ QFrame *bevel(QWidget *parent, const QString &name, int shadow)
 // The choices as the kept picture tells them apart; the map comes after the three meshes.
 constexpr int DifferenceChoice = 3;
 
-// The printed picture is as wide as a large window, so its texts keep a readable size.
-constexpr int PrintedPictureWidth = 1600;
+// The printed picture is as wide as a small window: on A4 its texts are about 6 points high.
+constexpr int PrintedPictureWidth = 1000;
 constexpr int HeadPointSize = 10;
 
 // The map of a run's job: its tables filled afresh from the run's texts.

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTest>
 
@@ -21,6 +22,7 @@
 #include "map/differencemap.h"
 #include "map/maplegend.h"
 #include "support/mapjob.h"
+#include "support/qt/pdfprinter.h"
 #include "support/recordingsurface.h"
 #include "ui/graphic/grafikform.h"
 #include "ui/graphic/graphicpictures.h"
@@ -761,6 +763,37 @@ TEST_F(DifferenzTest, PrintsThePictureUnderItsHead)
     ports.printDialog.cancel = true;
     click(form(), "DruckenBtn");
     EXPECT_EQ(ports.printDialog.jobs.size(), 2u);
+}
+
+// Through Qt to a PDF file: one page, the head readable as text, the map as a picture that
+// fills the page's width.
+TEST_F(DifferenzTest, PrintsTheMapToAPdfPage)
+{
+    runMapJob();
+    const QString pdf = QString::fromStdString(dir.path() + "/karte.pdf");
+    PdfPrintDialog dialog(pdf);
+    TGrafikForm window(bench(), ports.waitCursor, dialog, ports.clock);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    click(window, "RBtnDiff");
+    click(window, "DruckenBtn");
+
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_s, {pdf, u"-"_s});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) missing?";
+    ASSERT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_EQ(text.count(u'\f'), 1);
+    for (const QString &expected :
+         {u"KUBATO 5.1 - Kontrollgrafik: Differenz"_s, u"Position:"_s, u"Datum:"_s, u"Fall: 1"_s}) {
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    }
+    QProcess images;
+    images.start(u"pdfimages"_s, {u"-list"_s, pdf});
+    ASSERT_TRUE(images.waitForFinished(30000));
+    const QStringList rows = QString::fromUtf8(images.readAllStandardOutput()).split(u'\n');
+    ASSERT_GE(rows.size(), 3);
+    EXPECT_TRUE(rows[2].simplified().startsWith(u"1 0 image 1000 "_s)) << rows[2].toStdString();
 }
 
 } // namespace
