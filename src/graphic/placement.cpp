@@ -60,18 +60,6 @@ int toPixel(double value)
     return static_cast<int>(std::clamp(value, -PixelLimit, PixelLimit));
 }
 
-Extent extentOf(const std::vector<GraphicPoint> &points)
-{
-    Extent e{points.front().y, points.front().y, points.front().x, points.front().x};
-    for (const GraphicPoint &p : points) {
-        e.yMin = std::min(e.yMin, p.y);
-        e.yMax = std::max(e.yMax, p.y);
-        e.xMin = std::min(e.xMin, p.x);
-        e.xMax = std::max(e.xMax, p.x);
-    }
-    return e;
-}
-
 Placement::Placement(const Extent &extent, const DrawingArea &area)
     : mExtent(extent), mLeft(area.left), mBottom(area.bottom()), mScale(scaleFor(extent, area)),
       mOxExact((area.width - extent.dy() * mScale) * 0.5),

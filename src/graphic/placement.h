@@ -5,6 +5,7 @@
 // dimension lines beneath it. The meshes and the difference map share it, so that every
 // choice stands on the same pixels.
 
+#include <algorithm>
 #include <vector>
 
 #include "graphic/drawingsurface.h"
@@ -36,8 +37,22 @@ struct Extent {
     double dx() const { return xMax - xMin; }
 };
 
-// All points count, also those no triangle uses; the table must not be empty.
-Extent extentOf(const std::vector<GraphicPoint> &points);
+// The extent of a table of points with y and x (the graphic's or the run's); all points count,
+// also those no triangle uses. An empty table has the extent 0 at 0.
+template <class Points> Extent extentOf(const Points &points)
+{
+    if (points.empty()) {
+        return {};
+    }
+    Extent e{points.front().y, points.front().y, points.front().x, points.front().x};
+    for (const auto &p : points) {
+        e.yMin = std::min(e.yMin, p.y);
+        e.yMax = std::max(e.yMax, p.y);
+        e.xMin = std::min(e.xMin, p.x);
+        e.xMax = std::max(e.xMax, p.x);
+    }
+    return e;
+}
 
 // Scale and offsets of a drawing. The offsets centre the extent in the area; the second
 // horizon is drawn 2 pixels right of and below the first.

@@ -20,21 +20,6 @@ constexpr int RangeSamples = 512;
 // picture for each triangle.
 constexpr long PixelsPerEdgedTriangle = 40;
 
-Extent extentOfTable(const TPointTable &points)
-{
-    if (points.empty()) {
-        return {};
-    }
-    Extent e{points.front().y, points.front().y, points.front().x, points.front().x};
-    for (const TPoint &p : points) {
-        e.yMin = std::min(e.yMin, p.y);
-        e.yMax = std::max(e.yMax, p.y);
-        e.xMin = std::min(e.xMin, p.x);
-        e.xMax = std::max(e.xMax, p.x);
-    }
-    return e;
-}
-
 // A position in the picture's sampling space: u to the right, v upward, in pixels; the sample
 // of column c and of row k counted upward from the area's bottom edge stands at (c + ½, k + ½),
 // and the pixel a position falls in is the one the graphic's placement gives it.
@@ -274,7 +259,7 @@ int signOf(double d)
 DifferenceMap::DifferenceMap(TPointTable points, const TTriangleTable &triangles,
                              const TCalcParams &params, CalcCase calcCase)
     : mPoints(std::move(points)), mCalcCase(calcCase),
-      mMeshes(mPoints, triangles, params, calcCase), mExtent(extentOfTable(mPoints))
+      mMeshes(mPoints, triangles, params, calcCase), mExtent(extentOf(mPoints))
 {
     if (mPoints.empty()) {
         mScale = MapScale::forRange(0, 0);
