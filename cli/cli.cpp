@@ -304,12 +304,13 @@ std::optional<int> parseRunOptions(const std::vector<std::string> &args, RunOpti
         } else if (arg == "--png") {
             options.pngPath = value;
         } else if (arg == "--width" || arg == "--height") {
-            // A picture up to 20 000 pixels a side; its samples take 20 bytes a pixel.
+            // Up to 8 000 pixels a side: the samples of both horizons take some 20 bytes a
+            // pixel, 1.3 GB at the most.
             char *end = nullptr;
             const long pixels = std::strtol(value.c_str(), &end, 10);
-            if (value.empty() || *end != '\0' || pixels < 100 || pixels > 20000) {
+            if (value.empty() || *end != '\0' || pixels < 100 || pixels > 8000) {
                 return usageError(err, "Ungültige Bildgröße \"" + value +
-                                           "\" (erlaubt: 100 bis 20000 Pixel).");
+                                           "\" (erlaubt: 100 bis 8000 Pixel).");
             }
             (arg == "--width" ? options.width : options.height) = static_cast<int>(pixels);
         } else if (value == "utf-8" || value == "cp1252") {

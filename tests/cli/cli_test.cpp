@@ -399,9 +399,9 @@ TEST(CliMap, RefusedCallsAndInputs)
     const Case cases[] = {
         {"no picture", base, 2, "kubato-cli: Es fehlt --png DATEI."},
         {"width not a number", with({"--png", png, "--width", "breit"}), 2,
-         "kubato-cli: Ungültige Bildgröße \"breit\" (erlaubt: 100 bis 20000 Pixel)."},
-        {"height too large", with({"--png", png, "--height", "20001"}), 2,
-         "kubato-cli: Ungültige Bildgröße \"20001\""},
+         "kubato-cli: Ungültige Bildgröße \"breit\" (erlaubt: 100 bis 8000 Pixel)."},
+        {"height too large", with({"--png", png, "--height", "8001"}), 2,
+         "kubato-cli: Ungültige Bildgröße \"8001\""},
         {"an option of run", with({"--png", png, "--protocol", "p.txt"}), 2,
          "kubato-cli: Unbekannte Option \"--protocol\"."},
         {"picture over an input file", with({"--png", d58}), 2,
