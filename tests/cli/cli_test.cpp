@@ -344,13 +344,21 @@ CliResult mapCli(const std::vector<std::string> &args, std::vector<MapCall> &cal
     return {code, out.str(), err.str()};
 }
 
+// The map job's files in a folder of their own, and where its picture goes.
+struct MapFiles {
+    test::TempDir dir;
+    test::MapJob job = test::mapJob();
+    std::string d30 = dir.write("karte.d30", job.coordinates);
+    std::string d58 = dir.write("karte.d58", job.triangles);
+    std::string png = dir.path() + "/karte.png";
+};
+
 TEST(CliMap, HandsTheJobsMapToTheWriter)
 {
-    const test::TempDir dir;
-    const test::MapJob job = test::mapJob();
-    const std::string d30 = dir.write("karte.d30", job.coordinates);
-    const std::string d58 = dir.write("karte.d58", job.triangles);
-    const std::string png = dir.path() + "/karte.png";
+    const MapFiles files;
+    const std::string &d30 = files.d30;
+    const std::string &d58 = files.d58;
+    const std::string &png = files.png;
     std::vector<MapCall> calls;
     CliResult r = mapCli({"map", "--coords", d30, "--triangles", d58, "--png", png}, calls);
     ASSERT_EQ(r.code, 0) << r.err;
@@ -379,11 +387,10 @@ TEST(CliMap, HandsTheJobsMapToTheWriter)
 
 TEST(CliMap, RefusedCallsAndInputs)
 {
-    const test::TempDir dir;
-    const test::MapJob job = test::mapJob();
-    const std::string d30 = dir.write("karte.d30", job.coordinates);
-    const std::string d58 = dir.write("karte.d58", job.triangles);
-    const std::string png = dir.path() + "/karte.png";
+    const MapFiles files;
+    const std::string &d30 = files.d30;
+    const std::string &d58 = files.d58;
+    const std::string &png = files.png;
     const std::vector<std::string> base{"map", "--coords", d30, "--triangles", d58};
     const auto with = [&](std::vector<std::string> extra) {
         std::vector<std::string> args = base;
