@@ -4,7 +4,8 @@
 // time, with the literal ones, checks that both give the same lists, and times kubato-cli run
 // on the largest job against the floor of reading both files and splitting them into lines,
 // with the peak memory of that run, and beside it the same run with the horizon comparison
-// (--compare-json); it also times the control graphic of the largest job.
+// (--compare-json); it also times the control graphic of the largest job and, in a build with
+// Qt, its first picture and the difference map painted offscreen as the window paints them.
 // Every time is given as wall-clock time and as processor time; the processor time is the
 // steadier figure on a machine that other work shares.
 //
@@ -31,6 +32,18 @@
 #include "common/lines.h"
 #include "graphic/scene.h"
 #include "jobgenerator.h"
+
+#ifdef KUBATO_BENCH_PICTURES
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+
+#include "calc/pointtable.h"
+#include "calc/triangletable.h"
+#include "map/differencemap.h"
+#include "ui/graphic/graphicpictures.h"
+#include "ui/platform/qtlook.h"
+#endif
 
 namespace {
 
@@ -199,6 +212,48 @@ struct SizeRow {
 
 } // namespace
 
+#ifdef KUBATO_BENCH_PICTURES
+// The window's pictures of the largest job, offscreen: the meshes of both horizons at the
+// first showing of a window of 1280 x 900 pixels, and the difference map of 1600 x 1000
+// pixels from the accepted texts (the tables filled from them, the map's model, the picture).
+struct PictureTimes {
+    Times meshes;
+    Times tables;
+    Times map;
+};
+
+PictureTimes timePictures(const Job &job, int repeat)
+{
+    int argc = 3;
+    char name[] = "kubato-bench";
+    char option[] = "-platform";
+    char platform[] = "offscreen";
+    char *argv[] = {name, option, platform, nullptr};
+    QGuiApplication application(argc, argv);
+    installFontSubstitutes();
+    const QFont font = msSansSerif(8);
+    std::vector<Times> meshes, tables, maps;
+    for (int r = 0; r < repeat; ++r) {
+        meshes.push_back(measure([&] {
+            const QImage image = meshImage(
+                {job.generated.coordinates, CoordinateType::DA45, job.generated.triangles},
+                {HorizonChoice::Both, false}, QSize(1280, 900), {0, 41, 1280, 859}, font);
+        }));
+        TPointTable points;
+        TTriangleTable triangles;
+        tables.push_back(measure([&] {
+            points = fillPointTable(job.generated.coordinates, CoordinateType::DA45);
+            triangles = fillTriangleTable(job.generated.triangles).table;
+        }));
+        maps.push_back(measure([&] {
+            const DifferenceMap map(std::move(points), triangles, job.input.params, 1);
+            const QImage image = differenceMapImage(map, QSize(1600, 1000), font);
+        }));
+    }
+    return {best(meshes), best(tables), best(maps)};
+}
+#endif
+
 int main(int argc, char **argv)
 {
     Options options;
@@ -259,6 +314,10 @@ int main(int argc, char **argv)
         polygons = surface.polygons;
     }
     const Times scene = best(sceneTimes);
+#ifdef KUBATO_BENCH_PICTURES
+    std::cerr << "Bilder der Kontrollgrafik ..." << std::endl;
+    const PictureTimes pictures = timePictures(drawn, options.repeat);
+#endif
 
     // kubato-cli run on the largest job, against reading and splitting its two files.
     const Job &largest = rows.back().job;
@@ -337,6 +396,19 @@ int main(int argc, char **argv)
     std::printf("\nKontrollgrafik, %s Punkte, beide Horizonte (%s Polygone gezeichnet, ohne "
                 "Fenster): Wand %.3f s, CPU %.3f s\n",
                 grouped(drawn.points).c_str(), grouped(polygons).c_str(), scene.wall, scene.cpu);
+#ifdef KUBATO_BENCH_PICTURES
+    std::printf(
+        "\nBilder ohne Fenster, %s Punkte, neben kubato-cli run (Wand %.3f s, CPU %.3f s):\n",
+        grouped(drawn.points).c_str(), cli.wall, cli.cpu);
+    std::printf("  %-36s Wand %7.3f s   CPU %7.3f s\n", "Kontrollgrafik 1280x900, erstes Bild",
+                pictures.meshes.wall, pictures.meshes.cpu);
+    std::printf("  %-36s Wand %7.3f s   CPU %7.3f s\n", "Differenzkarte: Tabellen aus Texten",
+                pictures.tables.wall, pictures.tables.cpu);
+    std::printf("  %-36s Wand %7.3f s   CPU %7.3f s\n", "Differenzkarte 1600x1000: Modell+Bild",
+                pictures.map.wall, pictures.map.cpu);
+    std::printf("  %-36s Wand %7.3f s   CPU %7.3f s\n", "Differenzkarte zusammen",
+                pictures.tables.wall + pictures.map.wall, pictures.tables.cpu + pictures.map.cpu);
+#endif
     std::printf("\nkubato-cli run, %s Punkte, %s Dreiecke (Exit-Code %d):\n",
                 grouped(largest.points).c_str(), grouped(largest.triangles).c_str(), cliStatus);
     const std::string floorLabel = "Lesen + Zerlegen (" + grouped(lines) + " Zeilen)";

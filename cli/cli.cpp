@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "compare/comparisonlist.h"
 #include "compare/horizoncomparison.h"
 #include "job/workbench.h"
+#include "map/differencemap.h"
 #include "statusprogress.h"
 
 namespace kubato {
@@ -45,6 +47,12 @@ constexpr std::string_view kUsage =
     "      --compare schreibt den Horizontvergleich (Grundflächen, Volumen über und unter\n"
     "      dem unteren Horizont, Flächen ohne Gegenhorizont) als Liste in der Kodierung von\n"
     "      --encoding, --compare-json dieselben Zahlen als JSON für Skripte.\n"
+    "  kubato-cli map --coords DATEI [--da45] --triangles DATEI [--kobh T] ... [--zdzu T]\n"
+    "                 --png DATEI [--width 1600] [--height 1000]\n"
+    "      prüft den Auftrag wie run und schreibt die Differenzkarte (Höhenunterschied\n"
+    "      oberer - unterer Horizont in Klassen, Flächen nur eines Horizonts schraffiert,\n"
+    "      doppelt überdeckte Flächen markiert, Legende) als PNG-Bild der angegebenen Größe\n"
+    "      in Pixeln. Nur in einem Programm mit Qt (KUBATO_UI=ON).\n"
     "  kubato-cli --help\n"
     "      zeigt diese Hilfe.\n"
     "\n"
@@ -54,7 +62,8 @@ constexpr std::string_view kUsage =
     "Ergebnis von run: 0 nach einer Berechnung; 1, wenn eine Datei fehlerhafte Zeilen hat\n"
     "oder ein DA57/DA59-Wert nicht angenommen wird (die Meldungen stehen auf stderr); 2 bei\n"
     "falschem Aufruf oder einer Datei, die nicht gelesen oder geschrieben werden kann; 3, wenn\n"
-    "die Berechnung Koordinaten nicht gefunden hat.\n";
+    "die Berechnung Koordinaten nicht gefunden hat. map endet mit 0, wenn das Bild\n"
+    "geschrieben ist, sonst wie run mit 1 oder 2.\n";
 
 // Texts of the core are Windows-1252; the terminal gets UTF-8.
 void printLine(std::ostream &out, std::string_view cp1252)
@@ -162,6 +171,10 @@ struct RunOptions {
     std::string comparePath;
     std::string compareJsonPath;
     bool cp1252 = false;
+    // map only
+    std::string pngPath;
+    int width = 1600;
+    int height = 1000;
 };
 
 class SystemClock final : public Clock {
@@ -233,6 +246,7 @@ std::optional<Date> parseDate(std::string_view text)
 std::optional<int> parseRunOptions(const std::vector<std::string> &args, RunOptions &options,
                                    std::ostream &out, std::ostream &err)
 {
+    const bool map = args[0] == "map";
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string &arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -248,10 +262,11 @@ std::optional<int> parseRunOptions(const std::vector<std::string> &args, RunOpti
         }
         const auto fieldOption = std::find_if(std::begin(kFieldOptions), std::end(kFieldOptions),
                                               [&](const ValueOption &o) { return o.name == arg; });
-        const bool known = fieldOption != std::end(kFieldOptions) || arg == "--coords" ||
-                           arg == "--triangles" || arg == "--date" || arg == "--protocol" ||
-                           arg == "--result" || arg == "--encoding" || arg == "--compare" ||
-                           arg == "--compare-json";
+        const bool known =
+            fieldOption != std::end(kFieldOptions) || arg == "--coords" || arg == "--triangles" ||
+            (map ? arg == "--png" || arg == "--width" || arg == "--height"
+                 : arg == "--date" || arg == "--protocol" || arg == "--result" ||
+                       arg == "--encoding" || arg == "--compare" || arg == "--compare-json");
         if (!known) {
             return usageError(err, "Unbekannte Option \"" + arg + "\".");
         }
@@ -286,6 +301,18 @@ std::optional<int> parseRunOptions(const std::vector<std::string> &args, RunOpti
             options.comparePath = value;
         } else if (arg == "--compare-json") {
             options.compareJsonPath = value;
+        } else if (arg == "--png") {
+            options.pngPath = value;
+        } else if (arg == "--width" || arg == "--height") {
+            // Up to 8 000 pixels a side: the samples of both horizons take some 20 bytes a
+            // pixel, 1.3 GB at the most.
+            char *end = nullptr;
+            const long pixels = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end != '\0' || pixels < 100 || pixels > 8000) {
+                return usageError(err, "Ungültige Bildgröße \"" + value +
+                                           "\" (erlaubt: 100 bis 8000 Pixel).");
+            }
+            (arg == "--width" ? options.width : options.height) = static_cast<int>(pixels);
         } else if (value == "utf-8" || value == "cp1252") {
             options.cp1252 = value == "cp1252";
         } else {
@@ -298,6 +325,9 @@ std::optional<int> parseRunOptions(const std::vector<std::string> &args, RunOpti
     }
     if (options.triangles.empty()) {
         return usageError(err, "Es fehlt --triangles DATEI.");
+    }
+    if (map && options.pngPath.empty()) {
+        return usageError(err, "Es fehlt --png DATEI.");
     }
     return std::nullopt;
 }
@@ -334,21 +364,37 @@ bool writeListFile(const std::string &path, const TextList &list, bool cp1252, s
     return writeTextFile(path, listFileText(list, cp1252), err);
 }
 
+// The tables of the accepted texts: those the checks filled, or filled afresh.
+class AcceptedTables {
+public:
+    explicit AcceptedTables(const Workbench &bench)
+    {
+        const AcceptedCoordinates &coordinates = bench.acceptedCoordinates();
+        const AcceptedTriangles &accepted = bench.acceptedTriangles();
+        if (!coordinates.table) {
+            mPoints = fillPointTable(coordinates.text.str(), coordinates.type);
+        }
+        if (!accepted.table) {
+            mTriangles = fillTriangleTable(accepted.text.str());
+        }
+        points = coordinates.table ? coordinates.table.get() : &mPoints;
+        triangles = accepted.table ? &accepted.table->table : &mTriangles.table;
+    }
+    const TPointTable *points = nullptr;
+    const TTriangleTable *triangles = nullptr;
+
+private:
+    TPointTable mPoints;
+    TriangleTableFill mTriangles;
+};
+
 // Compares the horizons of the accepted texts with the accepted values, as the run will
 // compute them.
 HorizonComparison compareAccepted(const Workbench &bench, const ControlValuesCheck &values)
 {
-    const AcceptedCoordinates &coordinates = bench.acceptedCoordinates();
-    const AcceptedTriangles &triangles = bench.acceptedTriangles();
-    const TPointTable points = coordinates.table
-                                   ? TPointTable{}
-                                   : fillPointTable(coordinates.text.str(), coordinates.type);
-    const TPointTable &pointTable = coordinates.table ? *coordinates.table : points;
-    const TriangleTableFill fill =
-        triangles.table ? TriangleTableFill{} : fillTriangleTable(triangles.text.str());
-    const TTriangleTable &triangleTable = triangles.table ? triangles.table->table : fill.table;
-    return compareHorizons(pointTable, triangleTable, values.values, values.calcCase,
-                           KOBHVolOf(pointTable, values.values.KOBH));
+    const AcceptedTables tables(bench);
+    return compareHorizons(*tables.points, *tables.triangles, values.values, values.calcCase,
+                           KOBHVolOf(*tables.points, values.values.KOBH));
 }
 
 void printCheckFailure(std::ostream &err, const Workbench &bench)
@@ -358,15 +404,15 @@ void printCheckFailure(std::ostream &err, const Workbench &bench)
     }
 }
 
-int runJob(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+// Reads and checks both files and accepts the values given, as the windows would; returns the
+// exit code when the job cannot run.
+std::optional<int> acceptJob(const RunOptions &options, Workbench &bench,
+                             ControlValuesCheck &values, std::ostream &err)
 {
-    RunOptions options;
-    if (const std::optional<int> code = parseRunOptions(args, options, out, err)) {
-        return *code;
-    }
-    // A list written over an input file would destroy the user's data.
-    for (const std::string *list : {&options.protocolPath, &options.resultPath,
-                                    &options.comparePath, &options.compareJsonPath}) {
+    // An output written over an input file would destroy the user's data.
+    for (const std::string *list :
+         {&options.protocolPath, &options.resultPath, &options.comparePath,
+          &options.compareJsonPath, &options.pngPath}) {
         std::error_code ignored;
         if (!list->empty() && (std::filesystem::equivalent(*list, options.coords, ignored) ||
                                std::filesystem::equivalent(*list, options.triangles, ignored))) {
@@ -393,7 +439,6 @@ int runJob(const std::vector<std::string> &args, std::ostream &out, std::ostream
     printNotice(err, coordinates.opened);
     printNotice(err, triangles.opened);
     // Both files are checked, so that one call reports the faults of both.
-    Workbench bench;
     bool accepted = bench.takeCoordinateFile(std::move(coordinates)).accepted;
     if (!accepted) {
         printCheckFailure(err, bench);
@@ -409,7 +454,7 @@ int runJob(const std::vector<std::string> &args, std::ostream &out, std::ostream
     for (const auto &[field, text] : options.fields) {
         bench.setField(field, utf8ToCp1252(text));
     }
-    const ControlValuesCheck values = bench.acceptControlValues();
+    values = bench.acceptControlValues();
     if (values.outcome == ControlValuesCheck::Outcome::FieldFault) {
         printLine(err, values.message);
         return 1;
@@ -417,6 +462,46 @@ int runJob(const std::vector<std::string> &args, std::ostream &out, std::ostream
     if (values.outcome == ControlValuesCheck::Outcome::NoCase) {
         printLine(err, noCaseMessage());
         return 1;
+    }
+    return std::nullopt;
+}
+
+int mapJob(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
+           const MapImageWriter &writeMap)
+{
+    RunOptions options;
+    if (const std::optional<int> code = parseRunOptions(args, options, out, err)) {
+        return *code;
+    }
+    if (!writeMap) {
+        err << "kubato-cli: Die Differenzkarte braucht ein Programm mit Qt (KUBATO_UI=ON).\n";
+        return 2;
+    }
+    Workbench bench;
+    ControlValuesCheck values;
+    if (const std::optional<int> code = acceptJob(options, bench, values, err)) {
+        return *code;
+    }
+    const AcceptedTables tables(bench);
+    const DifferenceMap map(*tables.points, *tables.triangles, values.values, values.calcCase);
+    if (!writeMap(map, options.width, options.height, options.pngPath)) {
+        err << "kubato-cli: Die Datei \"" << options.pngPath
+            << "\" kann nicht geschrieben werden.\n";
+        return 2;
+    }
+    return 0;
+}
+
+int runJob(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+{
+    RunOptions options;
+    if (const std::optional<int> code = parseRunOptions(args, options, out, err)) {
+        return *code;
+    }
+    Workbench bench;
+    ControlValuesCheck values;
+    if (const std::optional<int> code = acceptJob(options, bench, values, err)) {
+        return *code;
     }
 
     // The comparison reads the tables the checks filled, before the run takes them over.
@@ -475,7 +560,8 @@ int runJob(const std::vector<std::string> &args, std::ostream &out, std::ostream
 
 } // namespace
 
-int runCli(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+int runCli(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
+           const MapImageWriter &writeMap)
 {
     if (args.empty()) {
         return usageError(err, "Es fehlt ein Befehl.");
@@ -487,6 +573,9 @@ int runCli(const std::vector<std::string> &args, std::ostream &out, std::ostream
     }
     if (command == "run") {
         return runJob(args, out, err);
+    }
+    if (command == "map") {
+        return mapJob(args, out, err, writeMap);
     }
     std::vector<std::string> files;
     bool da45 = false;

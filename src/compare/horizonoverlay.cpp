@@ -29,11 +29,6 @@ constexpr std::uint32_t FirstRow = 2;
 constexpr std::uint32_t FirstColumn = 1;
 constexpr std::uint32_t FirstCell = FirstRow | FirstColumn;
 
-bool before(PlanPoint a, PlanPoint b)
-{
-    return a.y < b.y || (a.y == b.y && a.x < b.x);
-}
-
 // Whether the cell in hand is the first one that the boxes of two triangles share: the cell
 // in the later of their first rows and the later of their first columns. The cell in hand
 // lies in both boxes' cells, so it is that cell when it is in the first row of one of them
@@ -47,185 +42,15 @@ bool firstSharedCell(std::uint32_t a, std::uint32_t b)
 
 HorizonOverlay::HorizonOverlay(const TPointTable &points, const TTriangleTable &triangles,
                                const TCalcParams &params, CalcCase calcCase, double kobhVol)
-    : mKOBHVol(kobhVol), mPoints(points)
+    : mKOBHVol(kobhVol), mMeshes(points, triangles, params, calcCase), mPoints(points),
+      mUpper(mMeshes.upper()), mLower(mMeshes.lower())
 {
-    switch (calcCase) {
-    case 1:
-        mUpper.side = {params.KZO, false, params.ZDZO};
-        mLower.side = {params.KZU, false, params.ZDZU};
-        break;
-    case 2:
-        mUpper.side = {params.KZO, false, params.ZDZO};
-        mLower.side = {0, true, params.ZDZU};
-        break;
-    case 3:
-        mUpper.side = {0, true, params.ZDZO};
-        mLower.side = {params.KZU, false, params.ZDZU};
-        break;
-    default:
+    if (calcCase < 1 || calcCase > 3) {
         return;
     }
-    collect(points, triangles);
-    sideBySide([&] { keepTriangles(mLower); }, [&] { keepTriangles(mUpper); });
     makeGrid();
-    sideBySide([&] { fillCells(mLower); }, [&] { fillCells(mUpper); });
+    sideBySide([&] { fillCells(mLower, mLowerGrid); }, [&] { fillCells(mUpper, mUpperGrid); });
     makeParts();
-}
-
-void HorizonOverlay::collect(const TPointTable &points, const TTriangleTable &triangles)
-{
-    const auto wants = [](const Mesh &mesh, const TTriangle &t) {
-        return !mesh.side.level && t.kz == mesh.side.kz;
-    };
-    // The triangle table is looked up in two halves side by side. Each half writes its
-    // triangles where the count of the wanted triangles before it puts them, so the meshes
-    // keep the order of the text; a triangle with a corner not found keeps the corners 0, 0,
-    // 0, which enclose no area and drop out with the triangles without area.
-    struct Half {
-        std::size_t begin = 0;
-        std::size_t end = 0;
-        std::size_t upperAt = 0;
-        std::size_t lowerAt = 0;
-        long upperMissing = 0;
-        long lowerMissing = 0;
-        bool anyFound = false;
-        PlanPoint lowest{};
-    };
-    std::array<Half, 2> halves;
-    halves[0].end = triangles.size() / 2;
-    halves[1].begin = halves[0].end;
-    halves[1].end = triangles.size();
-    std::size_t upperCount = 0;
-    std::size_t lowerCount = 0;
-    const auto count = [&] {
-        for (Half &h : halves) {
-            h.upperAt = upperCount;
-            h.lowerAt = lowerCount;
-            for (std::size_t i = h.begin; i < h.end; ++i) {
-                upperCount += wants(mUpper, triangles[i]) ? 1 : 0;
-                lowerCount += wants(mLower, triangles[i]) ? 1 : 0;
-            }
-        }
-        reserveLarge(mUpper.triangles, upperCount, upperCount);
-        mUpper.triangles.resize(upperCount);
-        reserveLarge(mLower.triangles, lowerCount, lowerCount);
-        mLower.triangles.resize(lowerCount);
-    };
-
-    // The index of the point numbers is made while the triangles are counted.
-    const auto numberOf = [&points](std::size_t e) -> const PointNumber & {
-        return points[e].number;
-    };
-    using Index = FirstTextIndex<decltype(numberOf)>;
-    std::vector<bool> firsts;
-    std::optional<Index> madeIndex;
-    sideBySide([&] { madeIndex.emplace(points.size(), numberOf, &firsts); }, count);
-    const Index &index = *madeIndex;
-    const auto lookUp = [&](Half &h) {
-        // A mesh names its corners again and again in triangles that stand next to each other
-        // in the text, and a survey lists neighbouring points one after the other: the corners
-        // of the last two triangles, and the entries after them, are asked before the index.
-        // A guess counts only where it is the first entry with its number, as the index's
-        // answer would be.
-        std::array<std::uint32_t, 6> recent{};
-        std::size_t recentCount = 0;
-        const auto find = [&](const PointNumber &number) -> std::optional<std::uint32_t> {
-            for (std::size_t r = 0; r < recentCount; ++r) {
-                if (points[recent[r]].number == number) {
-                    return recent[r];
-                }
-            }
-            for (std::size_t r = 0; r < recentCount; ++r) {
-                const std::size_t next = recent[r] + std::size_t{1};
-                if (next < points.size() && firsts[next] && points[next].number == number) {
-                    return static_cast<std::uint32_t>(next);
-                }
-            }
-            const std::optional<std::size_t> entry = index.find(number);
-            return entry ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(*entry))
-                         : std::nullopt;
-        };
-        for (std::size_t i = h.begin; i < h.end; ++i) {
-            const TTriangle &t = triangles[i];
-            const bool upper = wants(mUpper, t);
-            const bool lower = wants(mLower, t);
-            if (!upper && !lower) {
-                continue;
-            }
-            Triangle corners{};
-            bool complete = true;
-            std::size_t k = 0;
-            for (const PointNumber *p : {&t.p1, &t.p2, &t.p3}) {
-                const std::optional<std::uint32_t> entry = find(*p);
-                complete = complete && entry.has_value();
-                corners[k++] = entry.value_or(0);
-            }
-            if (complete) {
-                for (const std::uint32_t c : corners) {
-                    const TPoint &p = points[c];
-                    h.lowest.y = h.anyFound ? std::min(h.lowest.y, p.y) : p.y;
-                    h.lowest.x = h.anyFound ? std::min(h.lowest.x, p.x) : p.x;
-                    h.anyFound = true;
-                }
-                std::copy(recent.begin(), recent.begin() + 3, recent.begin() + 3);
-                std::copy(corners.begin(), corners.end(), recent.begin());
-                recentCount = std::min<std::size_t>(recentCount + 3, recent.size());
-            } else {
-                corners = {};
-                h.upperMissing += upper ? 1 : 0;
-                h.lowerMissing += lower ? 1 : 0;
-            }
-            if (upper) {
-                mUpper.triangles[h.upperAt++] = corners;
-            }
-            if (lower) {
-                mLower.triangles[h.lowerAt++] = corners;
-            }
-        }
-    };
-    sideBySide([&] { lookUp(halves[1]); }, [&] { lookUp(halves[0]); });
-
-    bool anyFound = false;
-    for (const Half &h : halves) {
-        mUpper.missing += h.upperMissing;
-        mLower.missing += h.lowerMissing;
-        if (h.anyFound) {
-            mOrigin.y = anyFound ? std::min(mOrigin.y, h.lowest.y) : h.lowest.y;
-            mOrigin.x = anyFound ? std::min(mOrigin.x, h.lowest.x) : h.lowest.x;
-            anyFound = true;
-        }
-    }
-    mUpper.found = static_cast<long>(upperCount) - mUpper.missing;
-    mLower.found = static_cast<long>(lowerCount) - mLower.missing;
-}
-
-void HorizonOverlay::keepTriangles(Mesh &mesh) const
-{
-    std::size_t kept = 0;
-    for (Triangle t : mesh.triangles) {
-        const double turn = planOrientation(planOf(t[0]), planOf(t[1]), planOf(t[2]));
-        if (turn == 0) {
-            continue;
-        }
-        if (turn < 0) {
-            std::swap(t[1], t[2]);
-        }
-        // The same corners written in another order or turn give the same triangle.
-        std::size_t first = 0;
-        for (std::size_t k = 1; k < 3; ++k) {
-            if (before(planOf(t[k]), planOf(t[first]))) {
-                first = k;
-            }
-        }
-        std::rotate(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(first), t.end());
-        mesh.triangles[kept++] = t;
-        const Box b = boxOf(planOf(t));
-        mesh.bounds =
-            kept == 1 ? b
-                      : Box{std::min(mesh.bounds.minY, b.minY), std::max(mesh.bounds.maxY, b.maxY),
-                            std::min(mesh.bounds.minX, b.minX), std::max(mesh.bounds.maxX, b.maxX)};
-    }
-    mesh.triangles.resize(kept);
 }
 
 void HorizonOverlay::makeGrid()
@@ -260,16 +85,16 @@ void HorizonOverlay::makeGrid()
     mCellsPerX = mCellsX / width;
 }
 
-void HorizonOverlay::fillCells(Mesh &mesh) const
+void HorizonOverlay::fillCells(const Mesh &mesh, Grid &grid) const
 {
     const std::size_t cells = std::size_t{mCellsY} * mCellsX;
-    mesh.cellStart.assign(cells + 1, 0);
+    grid.cellStart.assign(cells + 1, 0);
     if (mesh.triangles.empty()) {
         return;
     }
     const auto visitCells = [&](auto visit) {
         for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
-            const Box box = boxOf(planOf(mesh.triangles[i]));
+            const Box box = HorizonMeshes::boxOf(mMeshes.planOf(mesh.triangles[i]));
             const std::uint32_t y0 = cellY(box.minY);
             const std::uint32_t y1 = cellY(box.maxY);
             const std::uint32_t x0 = cellX(box.minX);
@@ -283,15 +108,15 @@ void HorizonOverlay::fillCells(Mesh &mesh) const
             }
         }
     };
-    visitCells([&](std::size_t cell, std::uint32_t) { ++mesh.cellStart[cell + 1]; });
+    visitCells([&](std::size_t cell, std::uint32_t) { ++grid.cellStart[cell + 1]; });
     for (std::size_t c = 0; c < cells; ++c) {
-        mesh.cellStart[c + 1] += mesh.cellStart[c];
+        grid.cellStart[c + 1] += grid.cellStart[c];
     }
-    reserveLarge(mesh.cellEntries, mesh.cellStart[cells], mesh.cellStart[cells]);
-    mesh.cellEntries.resize(mesh.cellStart[cells]);
-    std::vector<std::uint32_t> next(mesh.cellStart.begin(), mesh.cellStart.end() - 1);
+    reserveLarge(grid.cellEntries, grid.cellStart[cells], grid.cellStart[cells]);
+    grid.cellEntries.resize(grid.cellStart[cells]);
+    std::vector<std::uint32_t> next(grid.cellStart.begin(), grid.cellStart.end() - 1);
     visitCells(
-        [&](std::size_t cell, std::uint32_t entry) { mesh.cellEntries[next[cell]++] = entry; });
+        [&](std::size_t cell, std::uint32_t entry) { grid.cellEntries[next[cell]++] = entry; });
 }
 
 void HorizonOverlay::makeParts()
@@ -300,8 +125,8 @@ void HorizonOverlay::makeParts()
     std::size_t begin = 0;
     std::size_t entries = 0;
     for (std::size_t c = 0; c < cells; ++c) {
-        for (const Mesh *mesh : {&mUpper, &mLower}) {
-            entries += mesh->cellStart[c + 1] - mesh->cellStart[c];
+        for (const Grid *grid : {&mUpperGrid, &mLowerGrid}) {
+            entries += grid->cellStart[c + 1] - grid->cellStart[c];
         }
         if (entries >= PartEntries || c + 1 == cells) {
             mParts.push_back({begin, c + 1});
@@ -309,31 +134,6 @@ void HorizonOverlay::makeParts()
             entries = 0;
         }
     }
-}
-
-PlanPoint HorizonOverlay::planOf(std::uint32_t point) const
-{
-    // Survey coordinates lie near millions of metres, where a double resolves a few
-    // nanometres; relative to the lowest corner of the data the differences are exact for
-    // points within a factor of two of it, and products of two of them keep their digits.
-    return {mPoints[point].y - mOrigin.y, mPoints[point].x - mOrigin.x};
-}
-
-PlanTriangle HorizonOverlay::planOf(const Triangle &t) const
-{
-    return {planOf(t[0]), planOf(t[1]), planOf(t[2])};
-}
-
-HeightPlane HorizonOverlay::planeOf(const Triangle &t, double dz) const
-{
-    return heightPlane(planOf(t),
-                       {mPoints[t[0]].z + dz, mPoints[t[1]].z + dz, mPoints[t[2]].z + dz});
-}
-
-HorizonOverlay::Box HorizonOverlay::boxOf(const PlanTriangle &t)
-{
-    return {std::min({t[0].y, t[1].y, t[2].y}), std::max({t[0].y, t[1].y, t[2].y}),
-            std::min({t[0].x, t[1].x, t[2].x}), std::max({t[0].x, t[1].x, t[2].x})};
 }
 
 std::uint32_t HorizonOverlay::cellY(double y) const
@@ -358,12 +158,13 @@ bool HorizonOverlay::CellTriangles::meets(std::size_t a, const CellTriangles &ot
 
 void HorizonOverlay::loadCell(const Mesh &mesh, std::size_t cell, CellTriangles &out) const
 {
+    const Grid &grid = &mesh == &mUpper ? mUpperGrid : mLowerGrid;
     out.entries.clear();
     if (mesh.triangles.empty()) {
         return;
     }
-    const auto begin = mesh.cellEntries.begin() + mesh.cellStart[cell];
-    const auto end = mesh.cellEntries.begin() + mesh.cellStart[cell + 1];
+    const auto begin = grid.cellEntries.begin() + grid.cellStart[cell];
+    const auto end = grid.cellEntries.begin() + grid.cellStart[cell + 1];
     out.entries.assign(begin, end);
     const std::size_t n = out.entries.size();
     out.minY.resize(n);
@@ -371,7 +172,7 @@ void HorizonOverlay::loadCell(const Mesh &mesh, std::size_t cell, CellTriangles 
     out.minX.resize(n);
     out.maxX.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const Box box = boxOf(planOf(mesh.triangles[out.entries[i] >> 2]));
+        const Box box = HorizonMeshes::boxOf(mMeshes.planOf(mesh.triangles[out.entries[i] >> 2]));
         out.minY[i] = box.minY;
         out.maxY[i] = box.maxY;
         out.minX[i] = box.minX;
@@ -387,7 +188,7 @@ void HorizonOverlay::addOwn(const Mesh &mesh, const CellTriangles &cell, Overlay
             continue;
         }
         const Triangle &t = mesh.triangles[entry >> 2];
-        const double area = planArea(planOf(t));
+        const double area = planArea(mMeshes.planOf(t));
         const double meanHeight = (mPoints[t[0]].z + mPoints[t[1]].z + mPoints[t[2]].z) / 3.0;
         (upper ? sums.upperArea : sums.lowerArea).add(area);
         (upper ? sums.upperVolume : sums.lowerVolume)
@@ -402,8 +203,8 @@ void HorizonOverlay::addTwice(const Mesh &mesh, const CellTriangles &cell,
     for (std::size_t a = 0; a < cell.size(); ++a) {
         for (std::size_t b = a + 1; b < cell.size(); ++b) {
             if (cell.meets(a, cell, b) &&
-                commonPart(planOf(mesh.triangles[cell.entries[a] >> 2]),
-                           planOf(mesh.triangles[cell.entries[b] >> 2]), part)) {
+                commonPart(mMeshes.planOf(mesh.triangles[cell.entries[a] >> 2]),
+                           mMeshes.planOf(mesh.triangles[cell.entries[b] >> 2]), part)) {
                 twice.add(planArea(part));
             }
         }
@@ -422,10 +223,10 @@ void HorizonOverlay::addLevel(const Mesh &mesh, const CellTriangles &cell, const
         }
         const Triangle &t = mesh.triangles[entry >> 2];
         piece.count = 0;
-        for (const PlanPoint &p : planOf(t)) {
+        for (const PlanPoint &p : mMeshes.planOf(t)) {
             piece.push(p);
         }
-        const HeightPlane own = planeOf(t, mesh.side.height);
+        const HeightPlane own = mMeshes.planeOf(t, mesh.side.height);
         sums.addPiece(piece, upper ? own : plane, upper ? plane : own, mKOBHVol);
     }
 }
@@ -441,9 +242,9 @@ void HorizonOverlay::addCrossing(const CellTriangles &upper, const CellTriangles
                 continue;
             }
             const Triangle &lt = mLower.triangles[lower.entries[l] >> 2];
-            if (commonPart(planOf(ut), planOf(lt), piece)) {
-                sums.addPiece(piece, planeOf(ut, mUpper.side.height),
-                              planeOf(lt, mLower.side.height), mKOBHVol);
+            if (commonPart(mMeshes.planOf(ut), mMeshes.planOf(lt), piece)) {
+                sums.addPiece(piece, mMeshes.planeOf(ut, mUpper.side.height),
+                              mMeshes.planeOf(lt, mLower.side.height), mKOBHVol);
             }
         }
     }

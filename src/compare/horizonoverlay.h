@@ -1,10 +1,10 @@
 #pragma once
 
-// The overlay in plan of the two horizons of a job: the triangles of each horizon with their
-// three corners found, moved to a local origin, and a grid over both that hands every
-// triangle the few triangles it can meet. The work is cut into parts of a fixed number of
-// triangles; each part gives its sums on its own, so the parts can go to any thread in any
-// order, and adding them in the order of their numbers gives the same totals bit for bit.
+// The overlay in plan of the two horizons of a job: their meshes (horizonmeshes.h) and a grid
+// over both that hands every triangle the few triangles it can meet. The work is cut into parts of
+// a fixed number of triangles; each part gives its sums on its own, so the parts can go to any
+// thread in any order, and adding them in the order of their numbers gives the same totals bit for
+// bit.
 
 #include <array>
 #include <cstddef>
@@ -14,26 +14,16 @@
 #include "calc/pointtable.h"
 #include "calc/triangletable.h"
 #include "compare/heightplane.h"
+#include "compare/horizonmeshes.h"
 #include "compare/overlaysums.h"
 #include "compare/planpolygon.h"
 #include "input/controlvalues.h"
 
 namespace kubato {
 
-// One side of a comparison: the triangles of one KZ with their heights raised by z,dz, or a
-// level plane at an absolute height (cases 2 and 3).
-struct OverlaySide {
-    std::int32_t kz = 0;
-    bool level = false;
-    double height = 0; // the level plane's height, or z,dz added to the triangles' heights
-};
-
 class HorizonOverlay {
 public:
-    // The triangles whose KZ is KZO form the upper horizon, those whose KZ is KZU the lower
-    // one (case 1); in case 2 the lower side is the level plane at ZDZU, in case 3 the upper
-    // side the level plane at ZDZO. A corner is the first point of the table with its number,
-    // as in the run; a triangle with a corner not found is left out. Case 0 compares nothing.
+    // The sides and their triangles as HorizonMeshes takes them. Case 0 compares nothing.
     // The overlay reads the point table in place, which must outlive it.
     HorizonOverlay(const TPointTable &points, const TTriangleTable &triangles,
                    const TCalcParams &params, CalcCase calcCase, double kobhVol);
@@ -53,26 +43,14 @@ public:
     OverlaySums part(std::size_t i) const;
 
 private:
-    using Triangle = std::array<std::uint32_t, 3>; // indices into the point table
-    struct Box {
-        double minY = 0;
-        double maxY = 0;
-        double minX = 0;
-        double maxX = 0;
-    };
-    struct Mesh {
-        OverlaySide side;
-        long found = 0;
-        long missing = 0;
-        // Counter-clockwise, the corner first in the order of y, then x, leading; triangles
-        // without area in plan are left out (they cover nothing).
-        std::vector<Triangle> triangles;
-        Box bounds; // of the triangles' boxes
-
-        // The triangles whose boxes reach into each grid cell, in ascending order: cell c
-        // holds the entries from cellStart[c] to cellStart[c + 1], each the triangle's index
-        // times 4, plus 2 when the cell is in the first row of the box's cells and 1 when in
-        // its first column. (A billion triangles would need a table of 40 GB first.)
+    using Triangle = HorizonMeshes::Triangle;
+    using Box = HorizonMeshes::Box;
+    using Mesh = HorizonMeshes::Mesh;
+    // The triangles whose boxes reach into each grid cell, in ascending order: cell c holds
+    // the entries from cellStart[c] to cellStart[c + 1], each the triangle's index times 4,
+    // plus 2 when the cell is in the first row of the box's cells and 1 when in its first
+    // column. (A billion triangles would need a table of 40 GB first.)
+    struct Grid {
         std::vector<std::uint32_t> cellStart;
         std::vector<std::uint32_t> cellEntries;
     };
@@ -95,16 +73,10 @@ private:
         std::size_t end = 0;
     };
 
-    void collect(const TPointTable &points, const TTriangleTable &triangles);
-    void keepTriangles(Mesh &mesh) const;
     void makeGrid();
-    void fillCells(Mesh &mesh) const;
+    void fillCells(const Mesh &mesh, Grid &grid) const;
     void makeParts();
 
-    PlanPoint planOf(std::uint32_t point) const;
-    PlanTriangle planOf(const Triangle &t) const;
-    HeightPlane planeOf(const Triangle &t, double dz) const;
-    static Box boxOf(const PlanTriangle &t);
     std::uint32_t cellY(double y) const;
     std::uint32_t cellX(double x) const;
 
@@ -117,10 +89,12 @@ private:
                      OverlaySums &sums) const;
 
     double mKOBHVol = 0;
-    PlanPoint mOrigin{};
+    HorizonMeshes mMeshes;
     const TPointTable &mPoints;
-    Mesh mUpper;
-    Mesh mLower;
+    const Mesh &mUpper;
+    const Mesh &mLower;
+    Grid mUpperGrid;
+    Grid mLowerGrid;
     // The grid over the boxes of both horizons.
     Box mBounds;
     std::uint32_t mCellsY = 0;

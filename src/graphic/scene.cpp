@@ -8,122 +8,13 @@
 
 #include "common/cp1252.h"
 #include "common/format.h"
+#include "common/numbers.h"
 #include "graphic/graphictables.h"
 #include "graphic/pointlookup.h"
 
 namespace kubato {
 
 namespace {
-
-// The drawn extent keeps 35 pixels from each edge in the direction that limits the scale.
-constexpr int Margin = 70;
-
-// Every pixel of a sound picture lies within the drawing area; this bound only keeps
-// coordinates that read as infinite from overflowing the integer arithmetic.
-constexpr double PixelLimit = 1.0e6;
-
-// Truncates toward zero, as the positions are whole pixels; NaN becomes 0.
-int toPixel(double value)
-{
-    if (std::isnan(value)) {
-        return 0;
-    }
-    return static_cast<int>(std::clamp(value, -PixelLimit, PixelLimit));
-}
-
-struct Extent {
-    double yMin = 0.0;
-    double yMax = 0.0;
-    double xMin = 0.0;
-    double xMax = 0.0;
-
-    double dy() const { return yMax - yMin; }
-    double dx() const { return xMax - xMin; }
-};
-
-// All points count, also those no triangle uses; the table must not be empty.
-Extent extentOf(const std::vector<GraphicPoint> &points)
-{
-    Extent e{points.front().y, points.front().y, points.front().x, points.front().x};
-    for (const GraphicPoint &p : points) {
-        e.yMin = std::min(e.yMin, p.y);
-        e.yMax = std::max(e.yMax, p.y);
-        e.xMin = std::min(e.xMin, p.x);
-        e.xMax = std::max(e.xMax, p.x);
-    }
-    return e;
-}
-
-// Pixels per metre that one direction allows, or nothing when the extent there is zero (or too
-// small to give a finite scale) and so sets no limit. An area of Margin pixels or less allows no
-// room at all.
-std::optional<double> directionScale(int size, double delta)
-{
-    if (!(delta > 0.0)) {
-        return std::nullopt;
-    }
-    const double scale = (std::max(size, Margin) - Margin) / delta;
-    if (!std::isfinite(scale)) {
-        return std::nullopt;
-    }
-    return scale;
-}
-
-double scaleFor(const Extent &extent, const DrawingArea &area)
-{
-    const std::optional<double> sy = directionScale(area.width, extent.dy());
-    const std::optional<double> sx = directionScale(area.height, extent.dx());
-    if (sy && sx) {
-        return *sy < *sx ? *sy : *sx;
-    }
-    if (sy) {
-        return *sy;
-    }
-    if (sx) {
-        return *sx;
-    }
-    return 0.0;
-}
-
-// Scale and offsets of a drawing. The offsets centre the extent in the area; the second
-// horizon is drawn 2 pixels right of and below the first.
-class Placement {
-public:
-    Placement(const Extent &extent, const DrawingArea &area)
-        : mExtent(extent), mLeft(area.left), mBottom(area.bottom()), mScale(scaleFor(extent, area)),
-          mOxExact((area.width - extent.dy() * mScale) * 0.5),
-          mOyExact((area.height - extent.dx() * mScale) * 0.5), mOx(toPixel(mOxExact)),
-          mOy(toPixel(mOyExact))
-    {}
-
-    void shiftToSecondHorizon()
-    {
-        mOx = toPixel(mOxExact + 2.0);
-        mOy = toPixel(mOyExact - 2.0);
-    }
-
-    PixelPoint pixel(const GraphicPoint &p) const
-    {
-        return {mLeft + toPixel((p.y - mExtent.yMin) * mScale + mOx),
-                mBottom - toPixel((p.x - mExtent.xMin) * mScale + mOy)};
-    }
-
-    int ox() const { return mOx; }
-    int oy() const { return mOy; }
-    // The drawn extents in pixels.
-    int yLength() const { return toPixel(mExtent.dy() * mScale); }
-    int xLength() const { return toPixel(mExtent.dx() * mScale); }
-
-private:
-    Extent mExtent;
-    int mLeft;
-    int mBottom;
-    double mScale;
-    double mOxExact;
-    double mOyExact;
-    int mOx;
-    int mOy;
-};
 
 // The white rectangle 2 pixels around the drawn extent that stands for a horizon which is a
 // level plane at a fixed height instead of a mesh.
@@ -141,29 +32,6 @@ void drawPlaneFrame(DrawingSurface &surface, const Placement &place, const Drawi
     surface.text({left + 5, top + 5}, " NN-Höhe "_cp);
 }
 
-void drawDimensions(DrawingSurface &surface, const Placement &place, const DrawingArea &area,
-                    const Extent &extent)
-{
-    const int left = area.left + place.ox();
-    const int bottom = area.bottom() - place.oy();
-    const int yLength = place.yLength();
-    const int xLength = place.xLength();
-
-    surface.setFill(SilverColour);
-    surface.setPen(BlackColour);
-
-    DrawDimensionLine(surface, left, bottom + 20, left + yLength, bottom + 20);
-    surface.text({left + yLength - 5, bottom + 5}, "Y");
-    surface.setFill(YellowColour);
-    surface.text({left + yLength / 2 - 30, bottom + 15}, format(" %.1f m ", extent.dy()));
-    surface.setFill(SilverColour);
-
-    DrawDimensionLine(surface, left - 20, bottom - xLength, left - 20, bottom);
-    surface.text({left - 15, bottom - xLength - 5}, "X");
-    surface.setFill(YellowColour);
-    surface.text({left - 30, bottom - xLength / 2}, format(" %.1f m ", extent.dx()));
-}
-
 void arrowhead(DrawingSurface &surface, PixelPoint tip, PixelPoint a, PixelPoint b)
 {
     const std::array<PixelPoint, 3> corners{tip, a, b};
@@ -177,79 +45,161 @@ bool isCBoxPNrEnabled(HorizonChoice horizon)
     return horizon != HorizonChoice::Both;
 }
 
-SceneOutcome drawControlGraphic(DrawingSurface &surface, const GraphicTexts &texts,
-                                const DrawingArea &area, const GraphicChoices &choices)
+ControlGraphic::ControlGraphic(const GraphicTexts &texts, const DrawingArea &area,
+                               const GraphicChoices &choices)
+    : mTexts(texts), mArea(area), mChoices(choices),
+      mPoints(graphicPoints(texts.coordinateText, texts.coordinateType)),
+      mLookup(std::make_unique<const PointLookup>(mPoints))
 {
-    const SceneOutcome outcome{isCBoxPNrEnabled(choices.horizon)};
-    const bool both = choices.horizon == HorizonChoice::Both;
+    if (!mPoints.empty()) {
+        mExtent = extentOf(mPoints);
+    }
+}
 
+ControlGraphic::~ControlGraphic() = default;
+
+SceneOutcome ControlGraphic::outcome() const
+{
+    return {isCBoxPNrEnabled(mChoices.horizon)};
+}
+
+void ControlGraphic::drawBackground(DrawingSurface &surface) const
+{
     // One pixel inside the bevel frame, whose lines lie on the area's edges.
-    if (area.width > 2 && area.height > 2) {
-        surface.fillRect(area.left + 1, area.top + 1, area.left + area.width - 1, area.bottom() - 1,
-                         SilverColour);
+    if (mArea.width > 2 && mArea.height > 2) {
+        surface.fillRect(mArea.left + 1, mArea.top + 1, mArea.left + mArea.width - 1,
+                         mArea.bottom() - 1, SilverColour);
     }
-    surface.setNoFill();
-    surface.setPen(NavyColour);
+}
 
-    const std::vector<GraphicPoint> points =
-        graphicPoints(texts.coordinateText, texts.coordinateType);
-    if (points.empty()) {
-        return outcome;
-    }
-    const Extent extent = extentOf(points);
-    Placement place(extent, area);
-    const PointLookup lookup(points);
-
-    int horizon = 1;
-    std::optional<int> firstKz;
-    GraphicTriangleReader reader(texts.triangleText);
-    GraphicTriangle triangle;
-    while (reader.next(triangle)) {
-        if (!firstKz) {
-            firstKz = triangle.kz;
-        }
-        // The first KZ stays the reference: every later triangle of another positive KZ
-        // switches again, and the drawing never returns to the first horizon. A KZ of 0 or
-        // less never switches.
-        if (triangle.kz != *firstKz && triangle.kz > 0) {
-            surface.setPen(WhiteColour);
-            place.shiftToSecondHorizon();
-            horizon = 2;
-        }
-        if (choices.horizon == HorizonChoice::First && horizon == 2) {
+std::vector<std::string_view> ControlGraphic::portions(std::size_t count) const
+{
+    std::vector<std::string_view> out;
+    std::string_view rest = mTexts.triangleText;
+    for (std::size_t left = std::max<std::size_t>(count, 1); left > 1 && !rest.empty(); --left) {
+        // The first line start at or after an even share of what is left; a CR LF stays whole.
+        std::size_t at = rest.find_first_of("\r\n", rest.size() / left);
+        if (at == std::string_view::npos) {
             break;
         }
-        if (choices.horizon == HorizonChoice::Second && horizon == 1) {
+        at += rest[at] == '\r' && at + 1 < rest.size() && rest[at + 1] == '\n' ? 2 : 1;
+        out.push_back(rest.substr(0, at));
+        rest.remove_prefix(at);
+    }
+    if (!rest.empty() || out.empty()) {
+        out.push_back(rest);
+    }
+    return out;
+}
+
+MeshState ControlGraphic::stateAfter(std::string_view portion, MeshState state) const
+{
+    LineSplitter lines(portion);
+    std::string_view raw;
+    while (!state.stopped && lines.next(raw)) {
+        // The second triangle of a line has the first one's KZ: one look per line decides.
+        advance(state, toInteger(FixedLine(raw).columns(8, 9)));
+    }
+    return state;
+}
+
+void ControlGraphic::advance(MeshState &state, int kz) const
+{
+    if (!state.firstKz) {
+        state.firstKz = kz;
+    }
+    // The first KZ stays the reference: every later triangle of another positive KZ switches
+    // again, and the drawing never returns to the first horizon. A KZ of 0 or less never
+    // switches.
+    if (kz != *state.firstKz && kz > 0) {
+        state.horizon = 2;
+    }
+    if (mChoices.horizon == HorizonChoice::First && state.horizon == 2) {
+        state.stopped = true;
+    }
+}
+
+Placement ControlGraphic::placement(const MeshState &state) const
+{
+    Placement place(mExtent, mArea);
+    if (state.horizon == 2) {
+        place.shiftToSecondHorizon();
+    }
+    return place;
+}
+
+MeshState ControlGraphic::drawMeshes(DrawingSurface &surface, std::string_view portion,
+                                     MeshState state) const
+{
+    surface.setNoFill();
+    surface.setPen(state.horizon == 2 ? WhiteColour : NavyColour);
+    if (mPoints.empty()) {
+        return state;
+    }
+    const bool both = mChoices.horizon == HorizonChoice::Both;
+    Placement place = placement(state);
+    GraphicTriangleReader reader(portion);
+    GraphicTriangle triangle;
+    while (!state.stopped && reader.next(triangle)) {
+        const int before = state.horizon;
+        advance(state, triangle.kz);
+        if (triangle.kz != *state.firstKz && triangle.kz > 0) {
+            surface.setPen(WhiteColour);
+            if (before == 1) {
+                place.shiftToSecondHorizon();
+            }
+        }
+        if (state.stopped) {
+            break;
+        }
+        if (mChoices.horizon == HorizonChoice::Second && state.horizon == 1) {
             continue;
         }
-        const std::optional<std::size_t> c1 = lookup.find(triangle.p1);
-        const std::optional<std::size_t> c2 = lookup.find(triangle.p2);
-        const std::optional<std::size_t> c3 = lookup.find(triangle.p3);
+        const std::optional<std::size_t> c1 = mLookup->find(triangle.p1);
+        const std::optional<std::size_t> c2 = mLookup->find(triangle.p2);
+        const std::optional<std::size_t> c3 = mLookup->find(triangle.p3);
         if (!c1 || !c2 || !c3) {
             continue;
         }
-        const std::array<const GraphicPoint *, 3> corners{&points[*c1], &points[*c2], &points[*c3]};
+        const std::array<const GraphicPoint *, 3> corners{&mPoints[*c1], &mPoints[*c2],
+                                                          &mPoints[*c3]};
         const std::array<PixelPoint, 3> pixels{place.pixel(*corners[0]), place.pixel(*corners[1]),
                                                place.pixel(*corners[2])};
         if (!both) {
             surface.setFill(LightGreenColour);
         }
         surface.polygon(pixels);
-        if (choices.pointNumbers && !both) {
+        if (mChoices.pointNumbers && !both) {
             surface.setNoFill();
             for (std::size_t i = 0; i < corners.size(); ++i) {
                 surface.text(pixels[i], corners[i]->number);
             }
         }
     }
+    return state;
+}
 
-    if (choices.horizon != HorizonChoice::First && horizon == 1) {
-        drawPlaneFrame(surface, place, area);
+void ControlGraphic::drawEnd(DrawingSurface &surface, const MeshState &state) const
+{
+    if (mPoints.empty()) {
+        return;
+    }
+    const Placement place = placement(state);
+    if (mChoices.horizon != HorizonChoice::First && state.horizon == 1) {
+        drawPlaneFrame(surface, place, mArea);
     }
     // With the offsets as the meshes left them, so after a change of horizon the dimension
     // lines stand 2 pixels right and below, with the second horizon.
-    drawDimensions(surface, place, area, extent);
-    return outcome;
+    drawDimensions(surface, place, mArea, mExtent);
+}
+
+SceneOutcome drawControlGraphic(DrawingSurface &surface, const GraphicTexts &texts,
+                                const DrawingArea &area, const GraphicChoices &choices)
+{
+    const ControlGraphic graphic(texts, area, choices);
+    graphic.drawBackground(surface);
+    graphic.drawEnd(surface, graphic.drawMeshes(surface, texts.triangleText, {}));
+    return graphic.outcome();
 }
 
 void DrawDimensionLine(DrawingSurface &surface, int x1, int y1, int x2, int y2)

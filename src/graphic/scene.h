@@ -3,14 +3,21 @@
 // The control graphic as a pure scene: from the accepted coordinate and triangle texts it
 // draws the meshes of one or both horizons scaled into the drawing area, optionally with point
 // numbers, a frame for a plane horizon and the extents dimensioned in metres. Every drawing
-// reads both texts afresh and keeps nothing; the window calls it on every paint and click.
+// reads both texts afresh; the window keeps the picture it made.
 
+#include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "graphic/drawingsurface.h"
+#include "graphic/graphictables.h"
+#include "graphic/placement.h"
 #include "input/coordinatelist.h"
 
 namespace kubato {
+
+class PointLookup;
 
 // The radio buttons RBtnBeide, RBtn1 and RBtn2.
 enum class HorizonChoice { Both, First, Second };
@@ -18,16 +25,6 @@ enum class HorizonChoice { Both, First, Second };
 struct GraphicChoices {
     HorizonChoice horizon = HorizonChoice::Both;
     bool pointNumbers = false; // CBoxPNr ticked
-};
-
-// The drawing area inside the window (the bevel below the tool bar), in window pixels.
-struct DrawingArea {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    int bottom() const { return top + height; }
 };
 
 // The texts as last accepted by their checks. The counts are not needed: the tables are as
@@ -58,6 +55,51 @@ bool isCBoxPNrEnabled(HorizonChoice horizon);
 // - without any point only the background is drawn.
 SceneOutcome drawControlGraphic(DrawingSurface &surface, const GraphicTexts &texts,
                                 const DrawingArea &area, const GraphicChoices &choices);
+
+// Where the walk through the triangle text stands: the first KZ, the horizon drawn, and
+// whether the drawing of the first horizon alone has ended.
+struct MeshState {
+    std::optional<int> firstKz;
+    int horizon = 1;
+    bool stopped = false;
+};
+
+// The drawing of drawControlGraphic in its steps: the background, the meshes in one walk
+// through the triangle text or in portions of it, and the end (the frame of a plane horizon
+// and the dimension lines). A portion begins at a line start; drawn from the state the
+// portions before it leave (stateAfter reads only their KZ), on a surface of its own whose
+// drawn pixels are laid over the earlier ones, the portions give the picture of one walk, as
+// every pixel drawn is opaque. So a large mesh can be drawn side by side.
+class ControlGraphic {
+public:
+    // Reads the points; the texts must outlive the object.
+    ControlGraphic(const GraphicTexts &texts, const DrawingArea &area,
+                   const GraphicChoices &choices);
+    ~ControlGraphic();
+    ControlGraphic(const ControlGraphic &) = delete;
+    ControlGraphic &operator=(const ControlGraphic &) = delete;
+
+    SceneOutcome outcome() const;
+    void drawBackground(DrawingSurface &surface) const;
+    // The triangle text cut at line starts into about equal portions, at most count of them.
+    std::vector<std::string_view> portions(std::size_t count) const;
+    MeshState stateAfter(std::string_view portion, MeshState state) const;
+    // Sets its own pen and fill first; returns the state after the portion.
+    MeshState drawMeshes(DrawingSurface &surface, std::string_view portion, MeshState state) const;
+    void drawEnd(DrawingSurface &surface, const MeshState &state) const;
+
+private:
+    void advance(MeshState &state, int kz) const;
+    Placement placement(const MeshState &state) const;
+
+    GraphicTexts mTexts;
+    DrawingArea mArea;
+    GraphicChoices mChoices;
+    std::vector<GraphicPoint> mPoints;
+    // Held apart, as its header is no business of the windows that include this one.
+    std::unique_ptr<const PointLookup> mLookup;
+    Extent mExtent;
+};
 
 // A dimension line between two pixels on one row (x1 < x2) or one column (y1 < y2), with an
 // arrowhead at each end, in the current pen and fill. Shorter than 25 pixels there is no room

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace kubato {
@@ -24,6 +26,10 @@ public:
     virtual void newPage() = 0;
     virtual void textAt(int x, int y, std::string_view text) = 0;
     virtual void line(int x1, int y1, int x2, int y2) = 0;
+    // A picture of pixelsWide whole pixels a row (0xffRRGGBB, rows from the top), scaled into
+    // the rectangle of width x height printer pixels at (x, y).
+    virtual void picture(int x, int y, int width, int height, std::span<const std::uint32_t> pixels,
+                         int pixelsWide) = 0;
     virtual void endDocument() = 0;
 };
 

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/cp1252.h"
 #include "common/lines.h"
+#include "map/differencemap.h"
 #include "support/clirun.h"
+#include "support/mapjob.h"
 #include "support/testfiles.h"
 
 namespace kubato {
@@ -315,6 +318,116 @@ TEST(CliRun, HelpNamesTheRunCommand)
     EXPECT_NE(help.out.find("kubato-cli run --coords DATEI [--da45] --triangles DATEI"),
               std::string::npos);
     EXPECT_NE(help.out.find("[--encoding utf-8|cp1252]"), std::string::npos);
+}
+
+// The map command with a writer that records what it is handed instead of painting.
+struct MapCall {
+    int width = 0;
+    int height = 0;
+    std::string path;
+    CalcCase calcCase = 0;
+    double step = 0;
+    long upperTriangles = 0;
+};
+
+CliResult mapCli(const std::vector<std::string> &args, std::vector<MapCall> &calls,
+                 bool writes = true)
+{
+    std::ostringstream out, err;
+    const MapImageWriter writer = [&](const DifferenceMap &map, int width, int height,
+                                      const std::string &path) {
+        calls.push_back({width, height, path, map.calcCase(), map.scale().step(),
+                         static_cast<long>(map.meshes().upper().triangles.size())});
+        return writes;
+    };
+    const int code = runCli(args, out, err, writer);
+    return {code, out.str(), err.str()};
+}
+
+// The map job's files in a folder of their own, and where its picture goes.
+struct MapFiles {
+    test::TempDir dir;
+    test::MapJob job = test::mapJob();
+    std::string d30 = dir.write("karte.d30", job.coordinates);
+    std::string d58 = dir.write("karte.d58", job.triangles);
+    std::string png = dir.path() + "/karte.png";
+};
+
+TEST(CliMap, HandsTheJobsMapToTheWriter)
+{
+    const MapFiles files;
+    const std::string &d30 = files.d30;
+    const std::string &d58 = files.d58;
+    const std::string &png = files.png;
+    std::vector<MapCall> calls;
+    CliResult r = mapCli({"map", "--coords", d30, "--triangles", d58, "--png", png}, calls);
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].width, 1600);
+    EXPECT_EQ(calls[0].height, 1000);
+    EXPECT_EQ(calls[0].path, png);
+    EXPECT_EQ(calls[0].calcCase, 1);
+    EXPECT_DOUBLE_EQ(calls[0].step, 0.2); // differences of -1 and +1 m
+    EXPECT_EQ(calls[0].upperTriangles, 6);
+
+    // The values as typed: case 2 against the level plane at 100.5 m.
+    r = mapCli({"map", "--coords", d30, "--triangles", d58, "--kzu", "0", "--zdzu", "100,5",
+                "--png", png, "--width", "800", "--height", "500"},
+               calls);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(calls.back().calcCase, 2);
+    EXPECT_EQ(calls.back().width, 800);
+    EXPECT_EQ(calls.back().height, 500);
+
+    // A file that cannot be written.
+    r = mapCli({"map", "--coords", d30, "--triangles", d58, "--png", png}, calls, false);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "kubato-cli: Die Datei \"" + png + "\" kann nicht geschrieben werden.\n");
+}
+
+TEST(CliMap, RefusedCallsAndInputs)
+{
+    const MapFiles files;
+    const std::string &d30 = files.d30;
+    const std::string &d58 = files.d58;
+    const std::string &png = files.png;
+    const std::vector<std::string> base{"map", "--coords", d30, "--triangles", d58};
+    const auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    };
+    struct Case {
+        const char *name;
+        std::vector<std::string> args;
+        int code;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"no picture", base, 2, "kubato-cli: Es fehlt --png DATEI."},
+        {"width not a number", with({"--png", png, "--width", "breit"}), 2,
+         "kubato-cli: Ungültige Bildgröße \"breit\" (erlaubt: 100 bis 8000 Pixel)."},
+        {"height too large", with({"--png", png, "--height", "8001"}), 2,
+         "kubato-cli: Ungültige Bildgröße \"8001\""},
+        {"an option of run", with({"--png", png, "--protocol", "p.txt"}), 2,
+         "kubato-cli: Unbekannte Option \"--protocol\"."},
+        {"picture over an input file", with({"--png", d58}), 2,
+         "kubato-cli: Die Datei \"" + d58 + "\" ist eine Eingabedatei"},
+        {"no case", with({"--png", png, "--kzo", "0", "--kzu", "0"}), 1, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<MapCall> calls;
+        const CliResult r = mapCli(c.args, calls);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.err.substr(0, c.err.size()), c.err);
+        EXPECT_TRUE(calls.empty());
+    }
+    // Without Qt there is no map to be had.
+    const CliResult r = kubatoCli(with({"--png", png}));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err,
+              "kubato-cli: Die Differenzkarte braucht ein Programm mit Qt (KUBATO_UI=ON).\n");
 }
 
 } // namespace

@@ -511,5 +511,49 @@ TEST(ControlGraphic, ExampleJob)
     }
 }
 
+// Portions drawn on surfaces of their own, each from the state the ones before leave, give
+// the drawing of one walk: the example meshes, whose KZ changes in the middle, and a text whose
+// KZ changes back, cut into two to seven portions, with every choice.
+TEST(ControlGraphic, PortionsGiveTheDrawingOfOneWalk)
+{
+    const std::string points = test::exampleCoordinateText("bsp.d45");
+    const std::string example = test::exampleTriangleText();
+    const std::string back = example + example.substr(0, example.size() / 3);
+    const DrawingArea area{0, 41, 1024, 700};
+    for (const std::string *triangles : {&example, &back}) {
+        const GraphicTexts texts{points, CoordinateType::DA45, *triangles};
+        for (const HorizonChoice choice :
+             {HorizonChoice::Both, HorizonChoice::First, HorizonChoice::Second}) {
+            for (std::size_t count = 2; count <= 7; ++count) {
+                SCOPED_TRACE(format("%d %zu", static_cast<int>(choice), count));
+                test::RecordingSurface whole;
+                drawControlGraphic(whole, texts, area, {choice, true});
+
+                const ControlGraphic graphic(texts, area, {choice, true});
+                const std::vector<std::string_view> portions = graphic.portions(count);
+                ASSERT_GE(portions.size(), 2u);
+                std::string joined;
+                for (const std::string_view portion : portions) {
+                    joined += portion;
+                }
+                EXPECT_EQ(joined, *triangles);
+                test::RecordingSurface pieces;
+                graphic.drawBackground(pieces);
+                MeshState state;
+                for (const std::string_view portion : portions) {
+                    test::RecordingSurface own;
+                    const MeshState drawn = graphic.drawMeshes(own, portion, state);
+                    state = graphic.stateAfter(portion, state);
+                    EXPECT_EQ(drawn.horizon, state.horizon);
+                    EXPECT_EQ(drawn.stopped, state.stopped);
+                    pieces.lines.insert(pieces.lines.end(), own.lines.begin(), own.lines.end());
+                }
+                graphic.drawEnd(pieces, state);
+                EXPECT_EQ(pieces.lines, whole.lines);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace kubato

@@ -65,6 +65,16 @@ void RecordingPrinter::line(int x1, int y1, int x2, int y2)
     record(lineCall(x1, y1, x2, y2), "line");
 }
 
+void RecordingPrinter::picture(int x, int y, int width, int height,
+                               std::span<const std::uint32_t> pixels, int pixelsWide)
+{
+    const long long rows = pixelsWide > 0 ? static_cast<long long>(pixels.size()) / pixelsWide : 0;
+    record(format("picture %d,%d %dx%d of %dx%lld", x, y, width, height, pixelsWide, rows),
+           "picture");
+    mRecord->picture.assign(pixels.begin(), pixels.end());
+    mRecord->pictureWidth = pixelsWide;
+}
+
 void RecordingPrinter::endDocument()
 {
     record("end", "end");

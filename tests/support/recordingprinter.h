@@ -10,8 +10,10 @@
 // would be: 0.6 of the font's pixel height per character, unless a test sets its own
 // character width or makes the printer unable to measure.
 
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,9 +43,15 @@ public:
     void newPage() override;
     void textAt(int x, int y, std::string_view text) override;
     void line(int x1, int y1, int x2, int y2) override;
+    // Recorded as "picture 200,400 4392x2745 of 1600x1000".
+    void picture(int x, int y, int width, int height, std::span<const std::uint32_t> pixels,
+                 int pixelsWide) override;
     void endDocument() override;
 
     const std::vector<std::string> &calls() const { return mRecord->calls; }
+    // The pixels of the last picture printed, row by row, and its width.
+    const std::vector<std::uint32_t> &lastPicture() const { return mRecord->picture; }
+    int lastPictureWidth() const { return mRecord->pictureWidth; }
     // The calls between begin and end, split at every new page.
     std::vector<std::vector<std::string>> pages() const;
     // The calls that begin with the given word ("text", "line", ...).
@@ -58,6 +66,8 @@ private:
         std::vector<std::string> calls;
         int fontPixels = -1;
         bool open = false;
+        std::vector<std::uint32_t> picture;
+        int pictureWidth = 0;
     };
 
     void record(std::string call, const char *what);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -194,6 +195,15 @@ int main(int argc, char **argv)
                                             (withNumbers ? u"-pktnr"_s : QString()));
         }
     }
+    // The difference map of the run, drawn beside the window's thread.
+    child<QRadioButton>(grafik, u"RBtnDiff"_s)->click();
+    QElapsedTimer waited;
+    waited.start();
+    while (grafik.mapPending() && waited.elapsed() < 20000) {
+        QTest::qWait(10);
+    }
+    ok &= !grafik.mapPending() && shooter.shoot(grafik, u"16-kontrollgrafik-differenz"_s);
+    child<QRadioButton>(grafik, u"RBtnBeide"_s)->click();
     grafik.hide();
 
     // The real message boxes: a count box, as wide as its caption, and the warning for a file

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHideEvent>
 #include <QPainter>
@@ -10,9 +11,20 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "common/applicationtitle.h"
+#include "graphic/graphicprint.h"
+#include "job/runrecord.h"
 #include "job/workbench.h"
+#include "map/differencemap.h"
+#include "platform/clock.h"
+#include "platform/printdialog.h"
 #include "platform/waitcursor.h"
-#include "ui/graphic/qtdrawingsurface.h"
+#include "ui/graphic/graphicpictures.h"
+#include "ui/platform/qtencoding.h"
 #include "ui/platform/qtfixeddialog.h"
 #include "ui/platform/qtlook.h"
 
@@ -32,20 +44,41 @@ QFrame *bevel(QWidget *parent, const QString &name, int shadow)
     return frame;
 }
 
+// The choices as the kept picture tells them apart; the map comes after the three meshes.
+constexpr int DifferenceChoice = 3;
+
+// The printed picture is as wide as a small window: on A4 its texts are about 6 points high.
+constexpr int PrintedPictureWidth = 1000;
+constexpr int HeadPointSize = 10;
+
+// The map of a run's job: its tables filled afresh from the run's texts.
+std::shared_ptr<const DifferenceMap> mapOfRun(const RunRecord &run)
+{
+    RunTables tables = tablesOf(run);
+    return std::make_shared<const DifferenceMap>(std::move(tables.points), tables.triangles,
+                                                 run.params, run.calcCase);
+}
+
+bool runHasMap(const RunRecord *run)
+{
+    return run != nullptr && run->calcCase >= 1 && run->calcCase <= 3;
+}
+
 } // namespace
 
-TGrafikForm::TGrafikForm(const Workbench &workbench, WaitCursor &waitCursor, QWidget *parent)
+TGrafikForm::TGrafikForm(const Workbench &workbench, WaitCursor &waitCursor,
+                         PrintDialog &printDialog, const Clock &clock, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      mWorkbench(workbench), mWaitCursor(waitCursor)
+      mWorkbench(workbench), mWaitCursor(waitCursor), mPrintDialog(printDialog), mClock(clock)
 {
     setObjectName(u"GrafikForm"_s);
     setWindowTitle(u"  Kontrollgrafik"_s);
     setFont(msSansSerif(8));
     setSilverBackground(*this);
     setSizeGripEnabled(false);
-    // Small enough for any screen, large enough to keep the tool bar's Schließen in sight.
-    setMinimumSize(540, 300);
+    // Small enough for any screen, large enough to keep the whole tool bar in sight.
+    setMinimumSize(724, 300);
 
     createToolBar();
     // The bevel only frames the drawing area; the window itself paints the graphic beneath it,
@@ -63,6 +96,17 @@ TGrafikForm::TGrafikForm(const Workbench &workbench, WaitCursor &waitCursor, QWi
     connect(CBoxPNr, &QCheckBox::clicked, this, &TGrafikForm::ZeichneHorizontClick);
     connect(ZeichneHorizont, &QPushButton::clicked, this, &TGrafikForm::ZeichneHorizontClick);
     connect(CloseBtn, &QPushButton::clicked, this, &TGrafikForm::CloseBtnClick);
+    connect(RBtnDiff, &QRadioButton::clicked, this, &TGrafikForm::ZeichneHorizontClick);
+    connect(DruckenBtn, &QPushButton::clicked, this, &TGrafikForm::DruckenBtnClick);
+}
+
+TGrafikForm::~TGrafikForm()
+{
+    // A map still being drawn finishes first; what it would hand over is dropped with the
+    // window.
+    if (mMapWorker.joinable()) {
+        mMapWorker.join();
+    }
 }
 
 void TGrafikForm::createToolBar()
@@ -102,6 +146,17 @@ void TGrafikForm::createToolBar()
     ZeichneHorizont = new QPushButton(GrafikPanel);
     ZeichneHorizont->setObjectName(u"ZeichneHorizont"_s);
     ZeichneHorizont->hide();
+
+    // The difference map and printing, right of the choices the window always had.
+    Bevel4 = bevel(GrafikPanel, u"Bevel4"_s, QFrame::Sunken);
+    Bevel4->setGeometry(536, 8, 89, 25);
+    RBtnDiff = new QRadioButton(u"&Differenz"_s, GrafikPanel);
+    RBtnDiff->setObjectName(u"RBtnDiff"_s);
+    RBtnDiff->setGeometry(544, 12, 77, 17);
+    RBtnDiff->setEnabled(false);
+    DruckenBtn = new QPushButton(u"D&rucken"_s, GrafikPanel);
+    DruckenBtn->setObjectName(u"DruckenBtn"_s);
+    DruckenBtn->setGeometry(640, 8, 75, 25);
 }
 
 GraphicChoices TGrafikForm::choices() const
@@ -114,6 +169,11 @@ GraphicChoices TGrafikForm::choices() const
     }
     c.pointNumbers = CBoxPNr->isChecked();
     return c;
+}
+
+bool TGrafikForm::differenceChosen() const
+{
+    return RBtnDiff->isChecked();
 }
 
 DrawingArea TGrafikForm::drawingArea() const
@@ -130,6 +190,18 @@ void TGrafikForm::showEvent(QShowEvent *event)
         setGeometry(s->availableGeometry());
     }
     setWindowState(windowState() | Qt::WindowMaximized);
+    // The texts or the run may have changed since the last opening: everything is drawn anew,
+    // and a map still on its way is not shown.
+    mShown = {};
+    mPicture = QImage();
+    mMap.reset();
+    ++mMapRequest;
+    const bool map = runHasMap(mWorkbench.lastRun());
+    RBtnDiff->setEnabled(map);
+    if (!map && RBtnDiff->isChecked()) {
+        RBtnBeide->setChecked(true);
+    }
+    CBoxPNr->setEnabled(!differenceChosen() && isCBoxPNrEnabled(choices().horizon));
     QWidget *active = QApplication::activeWindow();
     mReturnTo = active != this ? active : nullptr;
     QDialog::showEvent(event);
@@ -139,6 +211,11 @@ void TGrafikForm::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
     if (!event->spontaneous()) {
+        // The pictures and the map's tables are large for large jobs; a closed window keeps
+        // none of them.
+        mPicture = QImage();
+        mShown = {};
+        mMap.reset();
         returnFocusTo(mReturnTo);
     }
 }
@@ -152,21 +229,173 @@ void TGrafikForm::paintEvent(QPaintEvent *)
 // only be drawn on from its paint event, so the handler asks for an immediate one.
 void TGrafikForm::ZeichneHorizontClick()
 {
-    CBoxPNr->setEnabled(isCBoxPNrEnabled(choices().horizon));
+    CBoxPNr->setEnabled(!differenceChosen() && isCBoxPNrEnabled(choices().horizon));
     repaint();
 }
 
-// Reads the accepted texts afresh and draws everything: nothing of a previous drawing is kept.
+TGrafikForm::PictureKey TGrafikForm::wantedPicture() const
+{
+    return {differenceChosen() ? DifferenceChoice : static_cast<int>(choices().horizon),
+            choices().pointNumbers, size()};
+}
+
+// Draws the chosen picture when the kept one shows something else, then shows it.
 void TGrafikForm::FormPaint()
 {
-    const WaitCursorScope waiting(mWaitCursor);
+    const PictureKey wanted = wantedPicture();
+    if (!(mShown == wanted)) {
+        if (wanted.choice == DifferenceChoice) {
+            requestMap();
+            // Until the map is ready the picture before it stays; without one of this size
+            // the plain meshes stand in.
+            if (mPicture.size() != size()) {
+                const WaitCursorScope waiting(mWaitCursor);
+                mPicture = meshPicture({HorizonChoice::Both, false}, size(), drawingArea());
+                mShown = {static_cast<int>(HorizonChoice::Both), false, size()};
+            }
+        } else {
+            const WaitCursorScope waiting(mWaitCursor);
+            mPicture = meshPicture(choices(), size(), drawingArea());
+            mShown = wanted;
+        }
+    }
     QPainter painter(this);
-    painter.setFont(font());
-    QtDrawingSurface surface(painter);
+    painter.drawImage(0, 0, mPicture);
+}
+
+QImage TGrafikForm::meshPicture(const GraphicChoices &choices, QSize size,
+                                const DrawingArea &area) const
+{
     const AcceptedCoordinates &coordinates = mWorkbench.acceptedCoordinates();
-    const GraphicTexts texts{coordinates.text.str(), coordinates.type,
-                             mWorkbench.acceptedTriangles().text.str()};
-    drawControlGraphic(surface, texts, drawingArea(), choices());
+    return meshImage(
+        {coordinates.text.str(), coordinates.type, mWorkbench.acceptedTriangles().text.str()},
+        choices, size, area, font());
+}
+
+void TGrafikForm::requestMap()
+{
+    const PictureKey wanted = wantedPicture();
+    if (mMapPending && mMapWanted == wanted) {
+        return;
+    }
+    mMapWanted = wanted;
+    ++mMapRequest;
+    // A map on its way for another size is not shown; the next starts when it is done.
+    if (!mMapPending) {
+        mMapPending = true;
+        startMapWorker();
+    }
+}
+
+void TGrafikForm::startMapWorker()
+{
+    if (mMapWorker.joinable()) {
+        mMapWorker.join();
+    }
+    const RunRecord *run = mWorkbench.lastRun();
+    if (!runHasMap(run)) {
+        mMapPending = false;
+        return;
+    }
+    // The worker gets copies of all it reads: the run's texts are shared, not copied.
+    mMapWorker =
+        std::thread([this, record = *run, map = mMap, font = font(), size = mMapWanted.size,
+                     area = drawingArea(), request = mMapRequest]() mutable {
+            if (!map) {
+                map = mapOfRun(record);
+            }
+            QImage picture(size, QImage::Format_RGB32);
+            picture.fill(silver());
+            {
+                QPainter painter(&picture);
+                painter.setFont(font);
+                paintDifferenceMap(painter, *map, area);
+            }
+            QMetaObject::invokeMethod(
+                this,
+                [this, request, map, picture = std::move(picture)]() mutable {
+                    mapArrived(request, std::move(map), std::move(picture));
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void TGrafikForm::mapArrived(unsigned request, std::shared_ptr<const DifferenceMap> map,
+                             QImage picture)
+{
+    if (mMapWorker.joinable()) {
+        mMapWorker.join();
+    }
+    if (request != mMapRequest) {
+        // Drawn for another size or an earlier opening.
+        if (mMapPending) {
+            startMapWorker();
+        }
+        return;
+    }
+    mMap = std::move(map);
+    mMapPending = false;
+    if (differenceChosen() && mMapWanted == wantedPicture()) {
+        mPicture = std::move(picture);
+        mShown = mMapWanted;
+        update();
+    }
+    emit mapReady();
+}
+
+std::shared_ptr<const DifferenceMap> TGrafikForm::mapNow()
+{
+    if (!mMap && runHasMap(mWorkbench.lastRun())) {
+        mMap = mapOfRun(*mWorkbench.lastRun());
+    }
+    return mMap;
+}
+
+// Prints the chosen picture under a head, fitted to the page; the map with its legend.
+void TGrafikForm::DruckenBtnClick()
+{
+    const std::unique_ptr<PrintTarget> printer = mPrintDialog.choosePrinter();
+    if (!printer) {
+        return;
+    }
+    const WaitCursorScope waiting(mWaitCursor);
+    const RunRecord *run = mWorkbench.lastRun();
+    const QRadioButton *chosen = differenceChosen()   ? RBtnDiff
+                                 : RBtn1->isChecked() ? RBtn1
+                                 : RBtn2->isChecked() ? RBtn2
+                                                      : RBtnBeide;
+    QString name = chosen->text();
+    name.remove(u'&');
+    const GraphicPrintFacts facts{toCp1252(name), run != nullptr ? run->params.POS : std::string(),
+                                  mClock.today(), run != nullptr ? run->calcCase : 0};
+    printer->setJobName(ApplicationTitle);
+    printer->setFont("MS Sans Serif", HeadPointSize);
+    const int line =
+        static_cast<int>(printerFontPixels(HeadPointSize, printer->verticalDpi()) * 3 / 2);
+    const std::vector<std::string> head = graphicPrintHead(facts);
+    const int top = static_cast<int>(head.size() + 1) * line;
+
+    const int pageWidth = std::max(printer->pageWidth(), 1);
+    const int pictureHeight =
+        std::max(100, static_cast<int>(static_cast<long long>(PrintedPictureWidth) *
+                                       std::max(printer->pageHeight() - top, 1) / pageWidth));
+    const QSize size(PrintedPictureWidth, std::min(pictureHeight, 4 * PrintedPictureWidth));
+    const DrawingArea area{0, 0, size.width(), size.height()};
+    const std::shared_ptr<const DifferenceMap> map = differenceChosen() ? mapNow() : nullptr;
+    const QImage picture =
+        map ? differenceMapImage(*map, size, font()) : meshPicture(choices(), size, area);
+    const PrintRect place = fittedPicture(printer->pageWidth(), printer->pageHeight(), top,
+                                          size.width(), size.height());
+
+    printer->beginDocument();
+    for (std::size_t i = 0; i < head.size(); ++i) {
+        printer->textAt(0, static_cast<int>(i) * line, head[i]);
+    }
+    const std::span<const std::uint32_t> pixels(
+        reinterpret_cast<const std::uint32_t *>(picture.constBits()),
+        static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height()));
+    printer->picture(place.x, place.y, place.width, place.height, pixels, picture.width());
+    printer->endDocument();
 }
 
 void TGrafikForm::CloseBtnClick()

@@ -1,6 +1,7 @@
 #include "ui/platform/qtprinttarget.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPrinter>
 
 #include <algorithm>
@@ -74,6 +75,20 @@ void QtPrintTarget::textAt(int x, int y, std::string_view text)
 void QtPrintTarget::line(int x1, int y1, int x2, int y2)
 {
     mPainter.drawLine(x1, y1, x2, y2);
+}
+
+void QtPrintTarget::picture(int x, int y, int width, int height,
+                            std::span<const std::uint32_t> pixels, int pixelsWide)
+{
+    if (pixelsWide <= 0 || pixels.size() < static_cast<std::size_t>(pixelsWide)) {
+        return;
+    }
+    const int rows = static_cast<int>(pixels.size() / static_cast<std::size_t>(pixelsWide));
+    const QImage image(reinterpret_cast<const uchar *>(pixels.data()), pixelsWide, rows,
+                       pixelsWide * 4, QImage::Format_RGB32);
+    // Whole pixels scaled up stay sharp, as on the screen.
+    mPainter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    mPainter.drawImage(QRect(x, y, width, height), image);
 }
 
 void QtPrintTarget::endDocument()

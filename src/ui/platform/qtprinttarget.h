@@ -27,6 +27,8 @@ public:
     void newPage() override;
     void textAt(int x, int y, std::string_view text) override;
     void line(int x1, int y1, int x2, int y2) override;
+    void picture(int x, int y, int width, int height, std::span<const std::uint32_t> pixels,
+                 int pixelsWide) override;
     void endDocument() override;
 
 private:

@@ -3,20 +3,29 @@
 // must show what the scene asked for, at the places it named.
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "jobgenerator.h"
+#include "map/differencemap.h"
+#include "map/maplegend.h"
+#include "support/mapjob.h"
+#include "support/qt/pdfprinter.h"
 #include "support/recordingsurface.h"
 #include "ui/graphic/grafikform.h"
+#include "ui/graphic/graphicpictures.h"
 #include "ui/graphic/qtdrawingsurface.h"
 #include "ui/platform/qtencoding.h"
 #include "ui/platform/qtlook.h"
@@ -286,6 +295,8 @@ TEST_F(GrafikFormTest, ToolBarHoldsItsControlsAtTheirPlaces)
         {"RBtn2", u"Horizont &2"_s, {216, 12, 89, 17}},
         {"CBoxPNr", u"&Pkt.Nr."_s, {360, 12, 65, 17}},
         {"CloseBtn", u"&Schließen"_s, {448, 8, 75, 25}},
+        {"RBtnDiff", u"&Differenz"_s, {544, 12, 77, 17}},
+        {"DruckenBtn", u"D&rucken"_s, {640, 8, 75, 25}},
     };
     showForm();
     QWidget *panel = control<QWidget>(form(), "GrafikPanel");
@@ -305,6 +316,7 @@ TEST_F(GrafikFormTest, ToolBarHoldsItsControlsAtTheirPlaces)
     } bevels[] = {
         {"Bevel3", {8, 8, 313, 25}, QFrame::Sunken},
         {"Bevel2", {352, 8, 81, 25}, QFrame::Sunken},
+        {"Bevel4", {536, 8, 89, 25}, QFrame::Sunken},
     };
     for (const auto &b : bevels) {
         SCOPED_TRACE(b.name);
@@ -341,7 +353,8 @@ TEST_F(GrafikFormTest, AtItsSmallestTheWholeToolBarStaysInSight)
     form().resize(100, 100);
     QApplication::processEvents();
     EXPECT_EQ(form().size(), form().minimumSize());
-    for (const char *name : {"RBtnBeide", "RBtn1", "RBtn2", "CBoxPNr", "CloseBtn"}) {
+    for (const char *name :
+         {"RBtnBeide", "RBtn1", "RBtn2", "CBoxPNr", "CloseBtn", "RBtnDiff", "DruckenBtn"}) {
         SCOPED_TRACE(name);
         const auto *button = control<QWidget>(form(), name);
         const QRect place(button->mapTo(&form(), QPoint(0, 0)), button->size());
@@ -394,9 +407,10 @@ TEST_F(GrafikFormTest, PointNumbersAreOfferedOnlyForASingleHorizon)
     }
 }
 
-// Every drawing, from a paint or a click, happens inside its own begin and end of the wait
-// cursor, and the arrow is back afterwards.
-TEST_F(GrafikFormTest, EveryDrawingShowsTheWaitCursor)
+// Every drawing of a new choice happens inside its own begin and end of the wait cursor, and
+// the arrow is back afterwards; a paint that changes nothing shows the kept picture and draws
+// nothing.
+TEST_F(GrafikFormTest, NewChoicesDrawUnderTheWaitCursorRepaintsDrawNothing)
 {
     acceptExampleJob();
     showForm();
@@ -420,16 +434,27 @@ TEST_F(GrafikFormTest, EveryDrawingShowsTheWaitCursor)
         SCOPED_TRACE(radio);
         const int begins = ports.waitCursor.begins;
         click(form(), radio);
-        EXPECT_GT(ports.waitCursor.begins, begins);
+        EXPECT_EQ(ports.waitCursor.begins, begins + 1);
         EXPECT_EQ(ports.waitCursor.depth, 0);
     }
-    form().update();
-    QApplication::processEvents();
+    const QImage before = grabForm();
+    const int drawings = ports.waitCursor.begins;
+    for (int i = 0; i < 3; ++i) {
+        form().update();
+        QApplication::processEvents();
+        form().repaint();
+    }
     form().removeEventFilter(&watch);
+    EXPECT_EQ(ports.waitCursor.begins, drawings);
     EXPECT_GT(watch.paints, 4);
     EXPECT_EQ(watch.depthOutside, 0);
-    EXPECT_EQ(ports.waitCursor.begins - beginsBefore, watch.paints);
-    EXPECT_EQ(ports.waitCursor.depth, 0);
+    EXPECT_EQ(ports.waitCursor.begins - beginsBefore, 4);
+    EXPECT_EQ(grabForm(), before);
+    // A new size draws anew.
+    form().resize(form().width() - 40, form().height() - 30);
+    QApplication::processEvents();
+    form().repaint();
+    EXPECT_EQ(ports.waitCursor.begins, drawings + 1);
 }
 
 // The example job: two horizons (KZ 23 and 25) over 18 points, 39.1 m by 45.3 m.
@@ -554,6 +579,221 @@ TEST_F(GrafikFormTest, WithoutAcceptedTextsOnlyTheAreaIsDrawn)
     EXPECT_EQ(countPixels(image, area.left + 1, area.top + 1, area.left + area.width - 1,
                           area.bottom() - 1, [](Rgb c) { return c != SilverColour; }),
               0);
+}
+
+// A mesh large enough to be drawn in two portions side by side gives the very pixels of one
+// walk through its text, for every choice.
+TEST(MeshImage, TwoPortionsSideBySideGiveThePixelsOfOneWalk)
+{
+    const GeneratedJob job = generateJob({90, CoordinateType::DA45, 7});
+    ASSERT_GT(job.triangles.size(), std::size_t{1} << 20);
+    const GraphicTexts texts{job.coordinates, CoordinateType::DA45, job.triangles};
+    const QSize size(900, 700);
+    const DrawingArea area{0, 41, 900, 659};
+    const QFont font = msSansSerif(8);
+    for (const GraphicChoices choices :
+         {GraphicChoices{HorizonChoice::Both, false}, GraphicChoices{HorizonChoice::First, false},
+          GraphicChoices{HorizonChoice::Second, true}}) {
+        SCOPED_TRACE(static_cast<int>(choices.horizon));
+        QImage walked(size, QImage::Format_RGB32);
+        walked.fill(silver());
+        {
+            QPainter painter(&walked);
+            painter.setFont(font);
+            QtDrawingSurface surface(painter);
+            drawControlGraphic(surface, texts, area, choices);
+        }
+        EXPECT_EQ(meshImage(texts, choices, size, area, font), walked);
+    }
+}
+
+// ---- the difference map ----
+
+// The map job (tests/support/mapjob.h) run in case 1: KZ 1 over KZ 2, left half 1 m below,
+// right half 1 m above, a strip of the upper horizon alone.
+class DifferenzTest : public GrafikFormTest {
+protected:
+    void runMapJob()
+    {
+        const MapJob job = mapJob();
+        triangles = dir.write("karte.d58", job.triangles);
+        acceptCoordinates(dir.write("karte.d30", job.coordinates), false);
+        acceptTriangles();
+        acceptControlValues();
+        click(main(), "BtnStart");
+        ASSERT_NE(bench().lastRun(), nullptr);
+    }
+    // Waits for the map drawn beside the window's thread.
+    void waitForMap()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (form().mapPending() && clock.elapsed() < 20000) {
+            QTest::qWait(5);
+        }
+        ASSERT_FALSE(form().mapPending());
+        QApplication::processEvents();
+    }
+    // Where the map places a plan point in the window.
+    PixelPoint mapPixel(double y, double x)
+    {
+        const DrawingArea area =
+            mapAreaBesideLegend(form().drawingArea(), QFontMetrics(form().font()).height());
+        const Extent extent{0, 24, 0, 10}; // the job's points
+        return Placement(extent, area).pixel({{}, y, x});
+    }
+};
+
+TEST_F(DifferenzTest, OfferedAfterARunInCasesOneToThreeOnly)
+{
+    auto *diff = control<QRadioButton>(form(), "RBtnDiff");
+    const MapJob job = mapJob();
+    triangles = dir.write("karte.d58", job.triangles);
+    acceptCoordinates(dir.write("karte.d30", job.coordinates), false);
+    acceptTriangles();
+    acceptControlValues();
+    showForm();
+    EXPECT_FALSE(diff->isEnabled()); // no run yet
+    form().hide();
+    click(main(), "BtnStart");
+    showForm();
+    EXPECT_TRUE(diff->isEnabled());
+    click(form(), "RBtnDiff");
+    EXPECT_TRUE(form().differenceChosen());
+    EXPECT_FALSE(control<QCheckBox>(form(), "CBoxPNr")->isEnabled());
+    waitForMap();
+    form().hide();
+    // A new job begins: no run, no map, and the meshes are chosen again.
+    click(main(), "SBtnRadi");
+    showForm();
+    EXPECT_FALSE(diff->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(form(), "RBtnBeide")->isChecked());
+}
+
+TEST_F(DifferenzTest, HalvesOnOppositeSidesStripHatchedLegendFitsTheData)
+{
+    runMapJob();
+    showForm();
+    click(form(), "RBtn1");
+    const QImage meshes = grabForm();
+    click(form(), "RBtnDiff");
+    // Until the map is ready the picture before it stays.
+    EXPECT_TRUE(form().mapPending());
+    EXPECT_EQ(drawingOf(grabForm()), drawingOf(meshes));
+    waitForMap();
+    const QImage image = grabForm();
+
+    const MapScale scale = MapScale::forRange(-1.0, 1.0);
+    EXPECT_EQ(pixelAt(image, mapPixel(3, 2)), scale.colourOf(-5));
+    EXPECT_EQ(pixelAt(image, mapPixel(13, 2)), scale.colourOf(5));
+    const PixelPoint stripLow = mapPixel(20.5, 9.5);
+    const PixelPoint stripHigh = mapPixel(23.5, 0.5);
+    const auto count = [&](Rgb colour) {
+        return countPixels(image, stripLow.x, stripLow.y, stripHigh.x, stripHigh.y,
+                           [&](Rgb c) { return c == colour; });
+    };
+    EXPECT_GT(count(UpperOnlyHatch), 20);
+    EXPECT_GT(count(OneHorizonGround), 100);
+    EXPECT_EQ(count(LowerOnlyHatch), 0);
+    EXPECT_EQ(count(scale.colourOf(5)), 0);
+
+    // The legend at the right edge, on white, with the colours of the outermost classes
+    // the data reaches, and dark text beside them.
+    const DrawingArea area = form().drawingArea();
+    const int legendLeft = area.left + area.width -
+                           mapLegendWidth(QFontMetrics(form().font()).height()) -
+                           QFontMetrics(form().font()).height();
+    const auto inLegend = [&](auto test) {
+        return countPixels(image, legendLeft, area.top, area.left + area.width - 1,
+                           area.top + area.height / 2, test);
+    };
+    for (const int cls : {5, 0, -5}) {
+        SCOPED_TRACE(cls);
+        EXPECT_GT(inLegend([&](Rgb c) { return c == scale.colourOf(cls); }), 50);
+    }
+    EXPECT_GT(inLegend([](Rgb c) { return c == UpperOnlyHatch; }), 5);
+    EXPECT_GT(inLegend([](Rgb c) { return c == LowerOnlyHatch; }), 5);
+    EXPECT_GT(inLegend(isDark), 500);
+
+    // Shown again, the kept map costs nothing.
+    const int drawings = ports.waitCursor.begins;
+    form().repaint();
+    EXPECT_EQ(ports.waitCursor.begins, drawings);
+    EXPECT_FALSE(form().mapPending());
+    EXPECT_EQ(grabForm(), image);
+}
+
+TEST_F(DifferenzTest, PrintsThePictureUnderItsHead)
+{
+    runMapJob();
+    showForm();
+    click(form(), "RBtnDiff");
+    waitForMap();
+    ports.printDialog.cancel = false;
+    click(form(), "DruckenBtn");
+    ASSERT_EQ(ports.printDialog.jobs.size(), 1u);
+    const RecordingPrinter &printer = ports.printDialog.jobs.front();
+    const std::vector<std::string> texts = printer.only("text");
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_NE(texts[0].find("KUBATO 5.1 - Kontrollgrafik: Differenz"), std::string::npos);
+    EXPECT_NE(texts[1].find("Position: "), std::string::npos);
+    EXPECT_NE(texts[2].find("Datum: "), std::string::npos);
+    EXPECT_NE(texts[3].find("Fall: 1"), std::string::npos);
+    const std::vector<std::string> pictures = printer.only("picture");
+    ASSERT_EQ(pictures.size(), 1u);
+    // The whole width of the page, below the head.
+    EXPECT_EQ(pictures[0].rfind("picture 0,", 0), 0u) << pictures[0];
+    const MapScale scale = MapScale::forRange(-1.0, 1.0);
+    const auto has = [&](Rgb colour) {
+        const std::uint32_t argb =
+            0xff000000u |
+            static_cast<std::uint32_t>(colour.red << 16 | colour.green << 8 | colour.blue);
+        return std::find(printer.lastPicture().begin(), printer.lastPicture().end(), argb) !=
+               printer.lastPicture().end();
+    };
+    EXPECT_TRUE(has(scale.colourOf(5)));
+    EXPECT_TRUE(has(scale.colourOf(-5)));
+    EXPECT_TRUE(has(UpperOnlyHatch));
+
+    // The meshes print the same way, a cancelled dialog prints nothing.
+    click(form(), "RBtn2");
+    click(form(), "DruckenBtn");
+    ASSERT_EQ(ports.printDialog.jobs.size(), 2u);
+    EXPECT_NE(ports.printDialog.jobs.back().only("text")[0].find("Horizont 2"), std::string::npos);
+    ports.printDialog.cancel = true;
+    click(form(), "DruckenBtn");
+    EXPECT_EQ(ports.printDialog.jobs.size(), 2u);
+}
+
+// Through Qt to a PDF file: one page, the head readable as text, the map as a picture that
+// fills the page's width.
+TEST_F(DifferenzTest, PrintsTheMapToAPdfPage)
+{
+    runMapJob();
+    const QString pdf = QString::fromStdString(dir.path() + "/karte.pdf");
+    PdfPrintDialog dialog(pdf);
+    TGrafikForm window(bench(), ports.waitCursor, dialog, ports.clock);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    click(window, "RBtnDiff");
+    click(window, "DruckenBtn");
+
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_s, {pdf, u"-"_s});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) missing?";
+    ASSERT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_EQ(text.count(u'\f'), 1);
+    for (const QString &expected :
+         {u"KUBATO 5.1 - Kontrollgrafik: Differenz"_s, u"Position:"_s, u"Datum:"_s, u"Fall: 1"_s}) {
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    }
+    QProcess images;
+    images.start(u"pdfimages"_s, {u"-list"_s, pdf});
+    ASSERT_TRUE(images.waitForFinished(30000));
+    const QStringList rows = QString::fromUtf8(images.readAllStandardOutput()).split(u'\n');
+    ASSERT_GE(rows.size(), 3);
+    EXPECT_TRUE(rows[2].simplified().startsWith(u"1 0 image 1000 "_s)) << rows[2].toStdString();
 }
 
 } // namespace
