@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "common/largememory.h"
@@ -22,6 +23,17 @@ constexpr std::size_t PartEntries = 16384;
 // loaded once in each cell it reaches into: smaller cells hold fewer pairs but load each
 // triangle more often. About four triangles a cell balance the two on an even mesh.
 constexpr double TrianglesPerCell = 4.0;
+
+// The grid turns sparse where the cells of an even grid over the bounds would be this many
+// times wider than the triangles need (a stray point far off, parts far apart, a long narrow
+// strip across the plan): the triangles would crowd a few cells and be compared pair by pair.
+constexpr double SparseCellRatio = 4.0;
+// On a sparse grid, a triangle whose box reaches into more cells than this is large; with more
+// large triangles than the most, their pairs would cost more than an even grid.
+constexpr std::uint64_t LargeCells = 64;
+constexpr std::size_t MostLargeTriangles = 4096;
+// How many triangles the typical box size is taken from, at most.
+constexpr std::size_t SizeSamples = 65536;
 
 // A grid entry is a triangle's index shifted past the two bits that tell a cell in the first
 // row and first column of the triangle's cells.
@@ -76,6 +88,22 @@ void HorizonOverlay::makeGrid()
         1.0, static_cast<double>(std::max(mUpper.triangles.size(), mLower.triangles.size())) /
                  TrianglesPerCell);
     const double cellSize = std::sqrt(height * width / most);
+    // The cell an even mesh of the triangles' typical size would get: its box, over the
+    // triangles it holds, is the area of about two triangles.
+    std::vector<double> boxAreas;
+    for (const Mesh *mesh : {&mUpper, &mLower}) {
+        const std::size_t step = std::max<std::size_t>(1, mesh->triangles.size() / SizeSamples);
+        for (std::size_t i = 0; i < mesh->triangles.size(); i += step) {
+            const Box b = HorizonMeshes::boxOf(mMeshes.planOf(mesh->triangles[i]));
+            boxAreas.push_back((b.maxY - b.minY) * (b.maxX - b.minX));
+        }
+    }
+    const auto middle = boxAreas.begin() + static_cast<std::ptrdiff_t>(boxAreas.size() / 2);
+    std::nth_element(boxAreas.begin(), middle, boxAreas.end());
+    const double typicalCell = std::sqrt(TrianglesPerCell * *middle / 2);
+    if (cellSize > SparseCellRatio * typicalCell && makeSparseGrid(typicalCell)) {
+        return;
+    }
     const auto cellsAlong = [&](double extent) {
         return static_cast<std::uint32_t>(std::clamp(std::ceil(extent / cellSize), 1.0, most));
     };
@@ -85,25 +113,111 @@ void HorizonOverlay::makeGrid()
     mCellsPerX = mCellsX / width;
 }
 
+// Cells of the typical size, only where triangles are: every cell of a triangle that is not
+// large, and the first cell of each large one. False, and no grid made, when there are too
+// many large triangles.
+bool HorizonOverlay::makeSparseGrid(double cellSize)
+{
+    // Row and column numbers stay below 2^31 however far the bounds reach.
+    const double height = mBounds.maxY - mBounds.minY;
+    const double width = mBounds.maxX - mBounds.minX;
+    const double size = std::max({cellSize, height * 0x1p-31, width * 0x1p-31});
+    mCellsY = static_cast<std::uint32_t>(std::max(1.0, std::ceil(height / size)));
+    mCellsX = static_cast<std::uint32_t>(std::max(1.0, std::ceil(width / size)));
+    mCellsPerY = 1 / size;
+    mCellsPerX = 1 / size;
+    std::size_t large = 0;
+    mKeys.clear();
+    for (const Mesh *mesh : {&mUpper, &mLower}) {
+        for (const Triangle &t : mesh->triangles) {
+            const CellRange r = cellsOf(t);
+            if (isLarge(r)) {
+                if (++large > MostLargeTriangles) {
+                    mKeys = {};
+                    return false;
+                }
+                mKeys.push_back(std::uint64_t{r.y0} << 32 | r.x0);
+                continue;
+            }
+            for (std::uint32_t y = r.y0; y <= r.y1; ++y) {
+                for (std::uint32_t x = r.x0; x <= r.x1; ++x) {
+                    mKeys.push_back(std::uint64_t{y} << 32 | x);
+                }
+            }
+        }
+    }
+    std::sort(mKeys.begin(), mKeys.end());
+    mKeys.erase(std::unique(mKeys.begin(), mKeys.end()), mKeys.end());
+    mSparse = true;
+    return true;
+}
+
+HorizonOverlay::CellRange HorizonOverlay::cellsOf(const Triangle &t) const
+{
+    const Box box = HorizonMeshes::boxOf(mMeshes.planOf(t));
+    return {cellY(box.minY), cellY(box.maxY), cellX(box.minX), cellX(box.maxX)};
+}
+
+bool HorizonOverlay::isLarge(const CellRange &r)
+{
+    return std::uint64_t{r.y1 - r.y0 + 1} * (r.x1 - r.x0 + 1) > LargeCells;
+}
+
+std::size_t HorizonOverlay::cellCount() const
+{
+    return mSparse ? mKeys.size() : std::size_t{mCellsY} * mCellsX;
+}
+
+std::size_t HorizonOverlay::cellIndex(std::uint32_t y, std::uint32_t x) const
+{
+    if (!mSparse) {
+        return std::size_t{y} * mCellsX + x;
+    }
+    return static_cast<std::size_t>(
+        std::lower_bound(mKeys.begin(), mKeys.end(), std::uint64_t{y} << 32 | x) - mKeys.begin());
+}
+
 void HorizonOverlay::fillCells(const Mesh &mesh, Grid &grid) const
 {
-    const std::size_t cells = std::size_t{mCellsY} * mCellsX;
+    const std::size_t cells = cellCount();
     grid.cellStart.assign(cells + 1, 0);
     if (mesh.triangles.empty()) {
         return;
     }
+    if (mSparse) {
+        grid.large.assign(mesh.triangles.size(), 0);
+        for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
+            if (isLarge(cellsOf(mesh.triangles[i]))) {
+                grid.large[i] = 1;
+                grid.largeTriangles.push_back(static_cast<std::uint32_t>(i));
+            }
+        }
+    }
     const auto visitCells = [&](auto visit) {
         for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
-            const Box box = HorizonMeshes::boxOf(mMeshes.planOf(mesh.triangles[i]));
-            const std::uint32_t y0 = cellY(box.minY);
-            const std::uint32_t y1 = cellY(box.maxY);
-            const std::uint32_t x0 = cellX(box.minX);
-            const std::uint32_t x1 = cellX(box.maxX);
-            for (std::uint32_t y = y0; y <= y1; ++y) {
-                for (std::uint32_t x = x0; x <= x1; ++x) {
-                    const std::uint32_t first =
-                        (y == y0 ? FirstRow : 0) | (x == x0 ? FirstColumn : 0);
-                    visit(std::size_t{y} * mCellsX + x, static_cast<std::uint32_t>(i) << 2 | first);
+            const CellRange r = cellsOf(mesh.triangles[i]);
+            const auto enter = [&](std::size_t cell, std::uint32_t y, std::uint32_t x) {
+                const std::uint32_t first =
+                    (y == r.y0 ? FirstRow : 0) | (x == r.x0 ? FirstColumn : 0);
+                visit(cell, static_cast<std::uint32_t>(i) << 2 | first);
+            };
+            if (!grid.large.empty() && grid.large[i] != 0) {
+                // The cells that exist within the box, row by row: its first cell among them.
+                auto key =
+                    std::lower_bound(mKeys.begin(), mKeys.end(), std::uint64_t{r.y0} << 32 | r.x0);
+                const std::uint64_t last = std::uint64_t{r.y1} << 32 | r.x1;
+                for (; key != mKeys.end() && *key <= last; ++key) {
+                    const auto x = static_cast<std::uint32_t>(*key);
+                    if (x >= r.x0 && x <= r.x1) {
+                        enter(static_cast<std::size_t>(key - mKeys.begin()),
+                              static_cast<std::uint32_t>(*key >> 32), x);
+                    }
+                }
+                continue;
+            }
+            for (std::uint32_t y = r.y0; y <= r.y1; ++y) {
+                for (std::uint32_t x = r.x0; x <= r.x1; ++x) {
+                    enter(cellIndex(y, x), y, x);
                 }
             }
         }
@@ -121,7 +235,7 @@ void HorizonOverlay::fillCells(const Mesh &mesh, Grid &grid) const
 
 void HorizonOverlay::makeParts()
 {
-    const std::size_t cells = std::size_t{mCellsY} * mCellsX;
+    const std::size_t cells = cellCount();
     std::size_t begin = 0;
     std::size_t entries = 0;
     for (std::size_t c = 0; c < cells; ++c) {
@@ -133,6 +247,9 @@ void HorizonOverlay::makeParts()
             begin = c + 1;
             entries = 0;
         }
+    }
+    if (!mUpperGrid.largeTriangles.empty() || !mLowerGrid.largeTriangles.empty()) {
+        mParts.push_back({0, 0, true});
     }
 }
 
@@ -151,9 +268,11 @@ std::uint32_t HorizonOverlay::cellX(double x) const
 bool HorizonOverlay::CellTriangles::meets(std::size_t a, const CellTriangles &other,
                                           std::size_t b) const
 {
-    // Boxes that only touch hold triangles whose insides cannot meet.
-    return firstSharedCell(entries[a], other.entries[b]) && minY[a] < other.maxY[b] &&
-           other.minY[b] < maxY[a] && minX[a] < other.maxX[b] && other.minX[b] < maxX[a];
+    // Boxes that only touch hold triangles whose insides cannot meet. Two large triangles
+    // meet in the part of their own.
+    return firstSharedCell(entries[a], other.entries[b]) && (large[a] & other.large[b]) == 0 &&
+           minY[a] < other.maxY[b] && other.minY[b] < maxY[a] && minX[a] < other.maxX[b] &&
+           other.minX[b] < maxX[a];
 }
 
 void HorizonOverlay::loadCell(const Mesh &mesh, std::size_t cell, CellTriangles &out) const
@@ -171,7 +290,11 @@ void HorizonOverlay::loadCell(const Mesh &mesh, std::size_t cell, CellTriangles 
     out.maxY.resize(n);
     out.minX.resize(n);
     out.maxX.resize(n);
+    out.large.assign(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
+        if (!grid.large.empty()) {
+            out.large[i] = grid.large[out.entries[i] >> 2];
+        }
         const Box box = HorizonMeshes::boxOf(mMeshes.planOf(mesh.triangles[out.entries[i] >> 2]));
         out.minY[i] = box.minY;
         out.maxY[i] = box.maxY;
@@ -250,9 +373,51 @@ void HorizonOverlay::addCrossing(const CellTriangles &upper, const CellTriangles
     }
 }
 
+// Every pair of large triangles whose boxes overlap, in the order of their numbers.
+void HorizonOverlay::addLargePairs(OverlaySums &sums) const
+{
+    const auto overlapping = [&](const Mesh &a, std::uint32_t i, const Mesh &b, std::uint32_t j) {
+        const Box p = HorizonMeshes::boxOf(mMeshes.planOf(a.triangles[i]));
+        const Box q = HorizonMeshes::boxOf(mMeshes.planOf(b.triangles[j]));
+        return p.minY < q.maxY && q.minY < p.maxY && p.minX < q.maxX && q.minX < p.maxX;
+    };
+    PlanPolygon piece;
+    for (const auto &[mesh, grid, twice] : {std::tuple{&mUpper, &mUpperGrid, &sums.upperTwice},
+                                            std::tuple{&mLower, &mLowerGrid, &sums.lowerTwice}}) {
+        const std::vector<std::uint32_t> &large = grid->largeTriangles;
+        for (std::size_t a = 0; a < large.size(); ++a) {
+            for (std::size_t b = a + 1; b < large.size(); ++b) {
+                if (overlapping(*mesh, large[a], *mesh, large[b]) &&
+                    commonPart(mMeshes.planOf(mesh->triangles[large[a]]),
+                               mMeshes.planOf(mesh->triangles[large[b]]), piece)) {
+                    twice->add(planArea(piece));
+                }
+            }
+        }
+    }
+    if (mUpper.side.level || mLower.side.level) {
+        return;
+    }
+    for (const std::uint32_t u : mUpperGrid.largeTriangles) {
+        const Triangle &ut = mUpper.triangles[u];
+        for (const std::uint32_t l : mLowerGrid.largeTriangles) {
+            const Triangle &lt = mLower.triangles[l];
+            if (overlapping(mUpper, u, mLower, l) &&
+                commonPart(mMeshes.planOf(ut), mMeshes.planOf(lt), piece)) {
+                sums.addPiece(piece, mMeshes.planeOf(ut, mUpper.side.height),
+                              mMeshes.planeOf(lt, mLower.side.height), mKOBHVol);
+            }
+        }
+    }
+}
+
 OverlaySums HorizonOverlay::part(std::size_t i) const
 {
     OverlaySums sums;
+    if (mParts[i].largePairs) {
+        addLargePairs(sums);
+        return sums;
+    }
     CellTriangles upper;
     CellTriangles lower;
     for (std::size_t cell = mParts[i].begin; cell < mParts[i].end; ++cell) {

@@ -377,12 +377,14 @@ public:
         double y0, x0, y1, x1;
     };
 
-    void grid(TableJob &job, int kz, const Rect &r, int cellsY, int cellsX)
+    // A second grid of a horizon takes another letter for its point numbers.
+    void grid(TableJob &job, int kz, const Rect &r, int cellsY, int cellsX,
+              const std::string &letter = "g")
     {
         std::uniform_real_distribution<double> height(100, 110);
         std::bernoulli_distribution flip(0.5);
         const auto name = [&](int i, int j) {
-            return std::to_string(kz) + "g" + std::to_string(i * 100 + j);
+            return std::to_string(kz) + letter + std::to_string(i * 100 + j);
         };
         for (int i = 0; i <= cellsY; ++i) {
             for (int j = 0; j <= cellsX; ++j) {
@@ -419,6 +421,26 @@ public:
             }
             job.triangle(kz, corners[0], corners[1], corners[2]);
         }
+    }
+
+    // What a stray point does to a horizon: a few slivers from a point kilometres off to
+    // corners in the rectangle of the grids, and a small patch of its own beside that point.
+    void strays(TableJob &job, int kz, int slivers)
+    {
+        std::uniform_real_distribution<double> place(0, 30);
+        std::uniform_real_distribution<double> height(100, 110);
+        const std::string far = std::to_string(kz) + "far";
+        job.point(far, 2600.123, -3100.456, height(mRandom));
+        for (int t = 0; t < slivers; ++t) {
+            std::string corners[2];
+            for (std::string &n : corners) {
+                n = std::to_string(kz) + "f" + std::to_string(job.points.size());
+                job.point(n, millimetres(place(mRandom)), millimetres(place(mRandom)),
+                          height(mRandom));
+            }
+            job.triangle(kz, far, corners[0], corners[1]);
+        }
+        grid(job, kz, {2590, -3110, 2600, -3100}, 2, 2, "h");
     }
 
 private:
@@ -489,13 +511,22 @@ TEST(Compare, RandomHorizonsKeepTheIdentitiesAndMatchEveryPair)
             random.soup(job, 1, 6);
             random.soup(job, 2, 6);
         }
+        const bool strays = seed % 4 == 2;
+        if (strays) {
+            random.strays(job, 1, 4);
+            random.strays(job, 2, 3);
+        }
         const HorizonComparison c = compare(job, params(1, 0.1 * seed, 2, 0));
         expectIdentities(c);
+        // Far-off parts take the grid only where the triangles are.
+        EXPECT_EQ(
+            HorizonOverlay(job.points, job.triangles, params(1, 0, 2, 0), 1, Kobh).sparseGrid(),
+            strays);
         const PairSums pairs = allPairs(job, 1, 2);
         EXPECT_NEAR(c.overlapArea, pairs.overlap, 1e-9 * 600);
         EXPECT_NEAR(c.upper.doubleCoveredArea, pairs.upperTwice, 1e-9 * 600);
         EXPECT_NEAR(c.lower.doubleCoveredArea, pairs.lowerTwice, 1e-9 * 600);
-        if (seed % 3 != 0) {
+        if (seed % 3 != 0 && !strays) {
             const double overlapY = std::min(upper.y1, lower.y1) - std::max(upper.y0, lower.y0);
             const double overlapX = std::min(upper.x1, lower.x1) - std::max(upper.x0, lower.x0);
             EXPECT_NEAR(c.overlapArea, std::max(0.0, overlapY) * std::max(0.0, overlapX), 1e-6);
