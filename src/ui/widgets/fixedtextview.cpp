@@ -137,7 +137,8 @@ qreal FixedTextView::charWidth() const
 
 int FixedTextView::lineHeight() const
 {
-    return std::max(1, fontMetrics().height());
+    // A plain-text document stacks its lines by the font's unrounded height, rounded up.
+    return std::max(1, static_cast<int>(std::ceil(QFontMetricsF(font()).height())));
 }
 
 long FixedTextView::firstVisibleLine() const
@@ -147,7 +148,9 @@ long FixedTextView::firstVisibleLine() const
 
 int FixedTextView::visibleLineCount() const
 {
-    return std::max(1, (viewport()->height() - Margin) / lineHeight());
+    // The lines that fit whole between the top margin and the bottom edge, less one pixel, as
+    // a plain-text view counts them for its scroll bar.
+    return std::max(1, (viewport()->height() - Margin - 1) / lineHeight());
 }
 
 void FixedTextView::updateScrollBars()
@@ -225,9 +228,12 @@ void FixedTextView::paintEvent(QPaintEvent *)
             painter.setPen(pal.color(QPalette::HighlightedText));
             painter.drawText(QPointF(left + from * cw, top + ascent), text.mid(from, to - from));
         }
-        if (line == mCaret.line && hasFocus()) {
+        if (line == mCaret.line && window()->focusWidget() == this) {
             const qreal x = std::round(left + mCaret.column * cw);
-            painter.fillRect(QRectF(x, top, 1, lh), pal.color(QPalette::Text));
+            // The caret inverts what it stands on, as a text document's caret does.
+            painter.setCompositionMode(QPainter::CompositionMode_Difference);
+            painter.fillRect(QRectF(x, top, 1, lh), Qt::white);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
     }
 }

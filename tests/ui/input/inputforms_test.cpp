@@ -181,6 +181,57 @@ TEST_F(InputFormsTest, TheTriangleTextIsCheckedAsItStands)
     EXPECT_TRUE(control<Lamp>(main(), "SBtnAmp58")->isOn());
 }
 
+// A finding of the message window, chosen by a double-click or by Enter, closes the window and
+// leads to its line in the triangle window, the faulty columns marked; a line that is no
+// finding leads nowhere.
+TEST_F(InputFormsTest, AFindingLeadsToItsLineWithTheColumnsMarked)
+{
+    for (const bool byEnter : {false, true}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "double-click");
+        bool stayedOpenOnTheHead = false;
+        bool closed = false;
+        FixedTextView *edit = nullptr;
+        inWindow<TDA58Form>("XBtnDa58", [&](TDA58Form *form) {
+            ports.openDialog58.answers.push_back(triangles);
+            click(*form, "BtnOpen58");
+            edit = control<FixedTextView>(*form, "DA58Edit");
+            edit->setFocus();
+            edit->goToLine(4);
+            QTest::keyClicks(edit, u"x"_s); // columns 1 and 2 no longer read 58
+            onNextModal<TMessForm>([&](TMessForm *mess) {
+                auto *list = control<FixedTextView>(*mess, "MessEdit");
+                ASSERT_EQ(list->store().line(3), " Zeile=    4 : Fehler in Spalte   1 +  2 ");
+                const int height = list->fontMetrics().lineSpacing();
+                const auto row = [&](int line) {
+                    return QPoint(30, 4 + line * height + height / 2);
+                };
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row(0));
+                stayedOpenOnTheHead = mess->isVisible();
+                if (byEnter) {
+                    list->setFocus();
+                    list->goToLine(4);
+                    QTest::keyClick(list, Qt::Key_Return);
+                } else {
+                    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row(3));
+                }
+                closed = !mess->isVisible();
+                if (!closed) {
+                    mess->reject();
+                }
+            });
+            click(*form, "BtnOK58");
+            EXPECT_EQ(edit->anchor(), (TextPos{3, 0}));
+            EXPECT_EQ(edit->caret(), (TextPos{3, 2}));
+            EXPECT_EQ(edit->selectedText(), "x5");
+            EXPECT_EQ(form->focusWidget(), edit);
+            EXPECT_LE(edit->firstVisibleLine(), 3);
+            EXPECT_TRUE(form->isVisible());
+        });
+        EXPECT_TRUE(stayedOpenOnTheHead);
+        EXPECT_TRUE(closed);
+    }
+}
+
 class ControlValuesTest : public ProgramFixture {
 protected:
     ControlValuesTest() : form(windows.da57Form())

@@ -53,7 +53,7 @@ protected:
     QPoint cell(long line, long column) const
     {
         const qreal width = QFontMetricsF(view.font()).horizontalAdvance(u'0');
-        const int height = QFontMetrics(view.font()).height();
+        const int height = QFontMetrics(view.font()).lineSpacing();
         return {
             static_cast<int>(std::lround(4 + column * width - view.horizontalScrollBar()->value())),
             4 + static_cast<int>(line - view.firstVisibleLine()) * height + height / 2};
