@@ -550,6 +550,8 @@ void FixedTextView::keyPressEvent(QKeyEvent *event)
         openGoToBar();
     } else if (event->key() == Qt::Key_F3) {
         findAgain();
+    } else if (event->key() == Qt::Key_Escape && mBar->isVisible()) {
+        closeBar();
     } else if (mReadOnly && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         emit lineActivated(mCaret.line);
         event->ignore(); // the window's default button still answers Enter

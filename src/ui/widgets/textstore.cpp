@@ -234,8 +234,9 @@ TextStore::Line TextStore::ownLine(std::string bytes, Break brk)
 
 TextPos TextStore::apply(TextPos from, TextPos to, std::string_view bytes)
 {
-    const std::string_view first = line(from.line);
-    const std::string_view last = line(to.line);
+    // Copies: the own bytes of the edited lines may move while new lines are made.
+    const std::string head(line(from.line).substr(0, static_cast<std::size_t>(from.column)));
+    const std::string tail(line(to.line).substr(static_cast<std::size_t>(to.column)));
     const Break tailBreak = mLines[static_cast<std::size_t>(to.line)].brk;
 
     // The inserted bytes as lines; the last one has no break of its own.
@@ -248,13 +249,13 @@ TextPos TextStore::apply(TextPos from, TextPos to, std::string_view bytes)
     for (std::size_t i = 0; i < parsed.size(); ++i) {
         std::string text;
         if (i == 0) {
-            text.append(first.substr(0, static_cast<std::size_t>(from.column)));
+            text.append(head);
         }
         text.append(bytes.substr(parsed[i].start, parsed[i].length));
         Break brk = parsed[i].brk;
         if (i + 1 == parsed.size()) {
             endPos.column = static_cast<long>(text.size());
-            text.append(last.substr(static_cast<std::size_t>(to.column)));
+            text.append(tail);
             brk = tailBreak;
         }
         const Line &old = mLines[static_cast<std::size_t>(from.line)];

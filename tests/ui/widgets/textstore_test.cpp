@@ -86,6 +86,13 @@ TEST(TextStore, EditsKeepEveryOtherByte)
     EXPECT_EQ(store.text(), "A-C\r\nDDD!");
     EXPECT_EQ(store.textBetween({0, 2}, {1, 1}), "C\r\nD");
     EXPECT_TRUE(store.isModified());
+
+    // Lines edited before (with bytes of their own) joined and split again.
+    store.setText("a\r\nb");
+    store.replace({0, 1}, {0, 1}, "x");
+    store.replace({1, 1}, {1, 1}, "y");
+    store.replace({0, 1}, {1, 1}, "1\r\n2\r\n3");
+    EXPECT_EQ(store.text(), "a1\r\n2\r\n3y");
 }
 
 TEST(TextStore, UndoAndRedoWalkTheHistory)
