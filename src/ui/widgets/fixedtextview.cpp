@@ -246,10 +246,17 @@ TextPos FixedTextView::positionAt(QPoint point) const
     return mStore.clamp({line, column});
 }
 
+int FixedTextView::linesInSight() const
+{
+    // The find bar covers the lines along the bottom edge.
+    const int covered = mBar->isVisible() ? (mBar->height() + lineHeight() - 1) / lineHeight() : 0;
+    return std::max(1, visibleLineCount() - covered);
+}
+
 void FixedTextView::ensureCaretVisible()
 {
     QScrollBar *v = verticalScrollBar();
-    const int visible = visibleLineCount();
+    const int visible = linesInSight();
     if (mCaret.line < v->value()) {
         v->setValue(static_cast<int>(mCaret.line));
     } else if (mCaret.line >= v->value() + visible) {
@@ -287,8 +294,8 @@ void FixedTextView::goToLine(long line, int firstColumn, int lastColumn)
     const long index = std::clamp<long>(line - 1, 0, mStore.lineCount() - 1);
     // The line comes to the middle of the view, so that the lines around it are in sight too.
     QScrollBar *v = verticalScrollBar();
-    if (index < v->value() || index >= v->value() + visibleLineCount()) {
-        v->setValue(static_cast<int>(index - visibleLineCount() / 2));
+    if (index < v->value() || index >= v->value() + linesInSight()) {
+        v->setValue(static_cast<int>(index - linesInSight() / 2));
     }
     if (firstColumn > 0) {
         const int last = std::max(firstColumn, lastColumn);

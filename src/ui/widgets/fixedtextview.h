@@ -121,6 +121,8 @@ private:
     qreal charWidth() const;
     int lineHeight() const;
     TextPos positionAt(QPoint viewportPoint) const;
+    // The lines in sight that the find bar leaves uncovered.
+    int linesInSight() const;
     void moveCaret(TextPos to, bool select);
     void ensureCaretVisible();
     void updateScrollBars();
