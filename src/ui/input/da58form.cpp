@@ -54,6 +54,8 @@ void TDA58Form::BtnOK58Click()
         // holds; the Workbench keeps its text when the bytes are the same.
         if (DA58Edit->isModified()) {
             mWorkbench.setTriangleText(DA58Edit->text());
+            // The view reads the handed-over text in place again, so that it is held once.
+            DA58Edit->rebase(mWorkbench.sharedTriangleText().shared());
             DA58Edit->setUnmodified();
         }
         return mWorkbench.checkTriangles();

@@ -108,6 +108,15 @@ void FixedTextView::setSharedText(std::shared_ptr<const std::string> text)
     viewport()->update();
 }
 
+bool FixedTextView::rebase(std::shared_ptr<const std::string> text)
+{
+    if (!mStore.rebase(std::move(text))) {
+        return false;
+    }
+    viewport()->update();
+    return true;
+}
+
 void FixedTextView::setText(std::string text)
 {
     setSharedText(std::make_shared<const std::string>(std::move(text)));

@@ -54,6 +54,9 @@ public:
     void setText(std::string text);
     // Shows lines (Windows-1252) of its own, one line each.
     void setLines(const std::vector<std::string> &lines);
+    // Shows in place a text with the same bytes as the view's (the edited text, now shared by
+    // its new owner); caret, selection, place and undo stay. False when the bytes differ.
+    bool rebase(std::shared_ptr<const std::string> text);
     // The whole text, byte for byte as loaded and edited.
     std::string text() const { return mStore.text(); }
     const TextStore &store() const { return mStore; }

@@ -133,6 +133,45 @@ void TextStore::setShared(std::shared_ptr<const std::string> text)
     mDone = mCleanPoint = 0;
 }
 
+bool TextStore::sameBytes(std::string_view other) const
+{
+    const long count = lineCount();
+    std::size_t at = 0;
+    for (long i = 0; i < count; ++i) {
+        const std::string_view bytes = line(i);
+        const std::string_view brk = i + 1 < count
+                                         ? breakBytes(mLines[static_cast<std::size_t>(i)].brk)
+                                     : count > 1 || !bytes.empty() ? mFinalBreak
+                                                                   : std::string_view();
+        if (other.size() - at < bytes.size() + brk.size() ||
+            other.compare(at, bytes.size(), bytes) != 0 ||
+            other.compare(at + bytes.size(), brk.size(), brk) != 0) {
+            return false;
+        }
+        at += bytes.size() + brk.size();
+    }
+    return at == other.size();
+}
+
+bool TextStore::rebase(std::shared_ptr<const std::string> text)
+{
+    if (!text || !sameBytes(*text)) {
+        return false;
+    }
+    std::vector<Edit> history = std::move(mHistory);
+    const std::size_t done = mDone;
+    const std::size_t cleanPoint = mCleanPoint;
+    const long count = lineCount();
+    setShared(std::move(text));
+    // The same bytes split into the same lines, so the history's positions still hold.
+    if (lineCount() == count) {
+        mHistory = std::move(history);
+        mDone = done;
+        mCleanPoint = cleanPoint;
+    }
+    return true;
+}
+
 void TextStore::setText(std::string text)
 {
     setShared(std::make_shared<const std::string>(std::move(text)));

@@ -48,6 +48,10 @@ public:
     void setShared(std::shared_ptr<const std::string> text);
     // Takes a text of its own.
     void setText(std::string text);
+    // Reads the lines in place from a text that holds the same bytes as the store (the text
+    // handed on after edits, now shared by its new owner), so that it is held once again; the
+    // history stays. False, and nothing changes, when the bytes differ.
+    bool rebase(std::shared_ptr<const std::string> text);
     // Whether a break at the very end starts a last, empty line (true unless set; applies to the
     // texts set afterwards).
     void setFinalBreakStartsLine(bool starts) { mFinalBreakStartsLine = starts; }
@@ -133,6 +137,7 @@ private:
         std::string inserted;
     };
 
+    bool sameBytes(std::string_view other) const;
     void index(std::string_view text, std::uint64_t base, bool own, std::vector<Line> &out) const;
     Line ownLine(std::string bytes, Break brk);
     TextPos apply(TextPos from, TextPos to, std::string_view bytes);

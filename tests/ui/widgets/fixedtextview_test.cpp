@@ -286,6 +286,8 @@ TEST(FixedTextViewLarge, EditInATextOfOneAndAHalfMillionLines)
 
     QTest::mouseClick(control<QPushButton>(form, "BtnOK58"), Qt::LeftButton);
     EXPECT_TRUE(bench.triangleText() == expected) << "handed over byte for byte";
+    EXPECT_EQ(&view->store().line(0)[0], &bench.triangleText()[0]) << "held once again";
+    EXPECT_EQ(view->caret().line, 1'234'568) << "the caret stays where it was";
     EXPECT_TRUE(bench.TrianglesReady());
     EXPECT_EQ(bench.TriangleCount(), Lines + 1);
 }

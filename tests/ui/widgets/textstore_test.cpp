@@ -133,6 +133,24 @@ TEST(TextStore, UndoAndRedoWalkTheHistory)
     EXPECT_EQ(store.text(), states[2]);
 }
 
+// The edited text, handed on and shared by its new owner, is read in place again; the history
+// still takes the edits back. A text with other bytes is refused.
+TEST(TextStore, RebasesOntoTheSameBytesKeepingTheHistory)
+{
+    TextStore store;
+    store.setFinalBreakStartsLine(false);
+    store.setText("A\r\nB\r\n");
+    store.replace({1, 1}, {1, 1}, "\r\nC");
+    const auto handedOn = std::make_shared<const std::string>(store.text());
+    EXPECT_FALSE(store.rebase(std::make_shared<const std::string>("A\r\nB\r\nC")));
+    EXPECT_FALSE(store.rebase(std::make_shared<const std::string>("A\r\nB\r\nD\r\n")));
+    ASSERT_TRUE(store.rebase(handedOn));
+    EXPECT_EQ(store.line(2).data(), handedOn->data() + 6);
+    EXPECT_EQ(store.text(), *handedOn);
+    ASSERT_TRUE(store.undo());
+    EXPECT_EQ(store.text(), "A\r\nB\r\n");
+}
+
 TEST(TextStore, FindsForwardAndWrapsRound)
 {
     TextStore store;
