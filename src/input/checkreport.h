@@ -3,6 +3,7 @@
 // The message list as the file checks fill it: a head line, a rule and an empty line before
 // the first faulty line, then one " Zeile= %4i : %s " line per faulty line.
 
+#include <optional>
 #include <string_view>
 
 #include "common/textlist.h"
@@ -24,6 +25,16 @@ private:
     std::string_view mRule;
     bool mHeadWritten = false;
 };
+
+// Where a message line of the list points to: " Zeile= 1234 : Fehler in Spalte  51 - 60 " names
+// line 1234 and columns 51 to 60, "Spalte   1 +  2" columns 1 and 2. A line of another message
+// names its line alone (columns 0); a line that is no fault line names nothing.
+struct FaultPlace {
+    long line = 0;
+    int firstColumn = 0;
+    int lastColumn = 0;
+};
+std::optional<FaultPlace> faultPlaceOf(std::string_view messageLine);
 
 // The three lines for a check without any text: an empty line, "   Keine Datei geöffnet" and
 // an empty line.

@@ -16,6 +16,8 @@ public:
         : mText(std::make_shared<const std::string>(std::move(text)))
     {}
     const std::string &str() const { return mText ? *mText : empty(); }
+    // The text itself, for a view that shows it in place (null for an empty text).
+    const std::shared_ptr<const std::string> &shared() const { return mText; }
 
 private:
     static const std::string &empty();

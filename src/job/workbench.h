@@ -81,6 +81,7 @@ public:
     void setCoordinateType(CoordinateType type) { mCoordinateType = type; }
     CoordinateType coordinateType() const { return mCoordinateType; }
     const std::string &coordinateText() const { return mCoordinateText.str(); }
+    const SharedText &sharedCoordinateText() const { return mCoordinateText; }
     const std::string &coordinateCaption() const { return mCoordinateCaption; }
     const std::string &coordinatePath() const { return mCoordinatePath; }
     // OK of the coordinate window: checks the text as it stands.
@@ -96,6 +97,7 @@ public:
     // The text of the editable view as it now stands, in any line-break convention.
     void setTriangleText(std::string_view text);
     const std::string &triangleText() const { return mTriangleText.str(); }
+    const SharedText &sharedTriangleText() const { return mTriangleText; }
     const std::string &triangleCaption() const { return mTriangleCaption; }
     const std::string &trianglePath() const { return mTrianglePath; }
     CheckOutcome checkTriangles();

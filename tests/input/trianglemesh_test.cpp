@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/cp1252.h"
+#include "input/checkreport.h"
 #include "input/trianglemesh.h"
 #include "support/reblines.h"
 #include "support/testfiles.h"
@@ -127,6 +128,43 @@ TEST(TriangleCheck, MessageListCountAndPrefillsOfAFaultyText)
     EXPECT_EQ(check.kzo, "23");
     EXPECT_EQ(check.kzu, "") << "the blank KZ of the empty line, without its blanks";
     EXPECT_EQ(check.zdzu, "0");
+}
+
+// The message window leads from a finding to its line: every fault line a check writes names
+// its line and columns, and the other lines of the list name nothing.
+TEST(FaultPlace, ReadsTheLinesAndColumnsTheCheckWrites)
+{
+    const std::string text =
+        test::terminated({test::line58().columns(8, 9, "23"), "",
+                          test::line58().columns(8, 9, "25").columns(44, 50, "")});
+    const std::vector<std::string> messages = checked(text).messages.lines();
+    ASSERT_EQ(messages.size(), 5U);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_FALSE(faultPlaceOf(messages[i])) << messages[i];
+    }
+    const auto first = faultPlaceOf(messages[3]);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->line, 2);
+    EXPECT_EQ(first->firstColumn, 1);
+    EXPECT_EQ(first->lastColumn, 2);
+    const auto second = faultPlaceOf(messages[4]);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->line, 3);
+    EXPECT_EQ(second->firstColumn, 44);
+    EXPECT_EQ(second->lastColumn, 50);
+
+    const auto wide = faultPlaceOf(" Zeile= 123456 : Fehler in Spalte  51 - 60 ");
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->line, 123456);
+    EXPECT_EQ(wide->firstColumn, 51);
+    const auto other = faultPlaceOf(" Zeile=   17 : Punkt fehlt ");
+    ASSERT_TRUE(other) << "another message still names its line";
+    EXPECT_EQ(other->line, 17);
+    EXPECT_EQ(other->firstColumn, 0);
+    for (const char *broken :
+         {" Zeile= : Fehler", " Zeile=   0 : Fehler in Spalte  1 - 2", "Zeile"}) {
+        EXPECT_FALSE(faultPlaceOf(broken)) << broken;
+    }
 }
 
 TEST(TriangleCheck, HorizonPrefills)

@@ -1,15 +1,24 @@
 #include "ui/programfixture.h"
 
-#include <QPlainTextEdit>
+#include <QStringList>
 
 #include "ui/platform/qtencoding.h"
 
 namespace kubato::test {
 
+QString shownText(const FixedTextView &view)
+{
+    QStringList lines;
+    for (long i = 0; i < view.lineCount(); ++i) {
+        lines << view.lineText(i);
+    }
+    return lines.join(u'\n');
+}
+
 std::vector<std::string> ProgramFixture::messageLines(TMessForm &mess)
 {
     std::vector<std::string> lines;
-    const QString text = control<QPlainTextEdit>(mess, "MessEdit")->toPlainText();
+    const QString text = shownText(*control<FixedTextView>(mess, "MessEdit"));
     for (const QString &line : text.split(u'\n')) {
         lines.push_back(toCp1252(line));
     }

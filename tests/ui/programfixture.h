@@ -26,6 +26,7 @@
 #include "ui/input/da57form.h"
 #include "ui/input/da58form.h"
 #include "ui/lists/messform.h"
+#include "ui/widgets/fixedtextview.h"
 
 namespace kubato::test {
 
@@ -38,6 +39,9 @@ template <class T> T *control(QWidget &window, const char *name)
     }
     return found;
 }
+
+// The lines a text view shows, joined by LF.
+QString shownText(const FixedTextView &view);
 
 class ProgramFixture : public ::testing::Test {
 protected:

@@ -1,7 +1,6 @@
 #include "ui/input/da30form.h"
 
 #include <QFrame>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -9,6 +8,7 @@
 #include "job/workbench.h"
 #include "ui/platform/qtencoding.h"
 #include "ui/platform/qtlook.h"
+#include "ui/widgets/fixedtextview.h"
 
 namespace kubato {
 
@@ -65,13 +65,13 @@ TDA30Form::TDA30Form(Workbench &workbench, MessageBox &messageBox, FileChooser &
 void TDA30Form::showWorkbench()
 {
     setWindowTitle(fromCp1252(mWorkbench.coordinateCaption()));
-    DA30Edit->setPlainText(viewText(mWorkbench.coordinateText()));
+    DA30Edit->setSharedText(mWorkbench.sharedCoordinateText().shared());
 }
 
 void TDA30Form::showExampleBlock()
 {
     const CoordinateType type = RBtnDa30->isChecked() ? CoordinateType::DA30 : CoordinateType::DA45;
-    RichEditbsp30->setPlainText(viewText(coordinateExampleBlock(type)));
+    RichEditbsp30->setLines(coordinateExampleBlock(type));
 }
 
 void TDA30Form::RBtnDa30Click()

@@ -32,8 +32,8 @@ private:
     QRadioButton *RBtnDA45;
     QPushButton *BtnOK30;
     QPushButton *CancelBtn;
-    QPlainTextEdit *RichEditbsp30;
-    QPlainTextEdit *DA30Edit;
+    FixedTextView *RichEditbsp30;
+    FixedTextView *DA30Edit;
 };
 
 } // namespace kubato

@@ -1,11 +1,11 @@
 #include "ui/input/da58form.h"
 
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "input/trianglemesh.h"
 #include "job/workbench.h"
 #include "ui/platform/qtencoding.h"
+#include "ui/widgets/fixedtextview.h"
 
 namespace kubato {
 
@@ -23,7 +23,7 @@ TDA58Form::TDA58Form(Workbench &workbench, MessageBox &messageBox, FileChooser &
     CancelBtn = addButton(u"&Abbrechen"_s, u"CancelBtn"_s, {516, 8, 81, 25});
 
     RichEditbsp58 = addExampleView(u"RichEditbsp58"_s);
-    RichEditbsp58->setPlainText(viewText(triangleExampleBlock()));
+    RichEditbsp58->setLines(triangleExampleBlock());
 
     DA58Edit = addTextView(u"DA58Edit"_s);
 
@@ -37,10 +37,9 @@ TDA58Form::TDA58Form(Workbench &workbench, MessageBox &messageBox, FileChooser &
 void TDA58Form::showWorkbench()
 {
     setWindowTitle(fromCp1252(mWorkbench.triangleCaption()));
-    DA58Edit->setPlainText(viewText(mWorkbench.triangleText()));
-    // Unmodified, the view holds the Workbench's text exactly; OK then checks that text
-    // without taking it back from the view.
-    DA58Edit->document()->setModified(false);
+    // The view shows the Workbench's text in place; unmodified, OK checks that text without
+    // taking it back from the view.
+    DA58Edit->setSharedText(mWorkbench.sharedTriangleText().shared());
 }
 
 void TDA58Form::BtnOpen58Click()
@@ -51,11 +50,13 @@ void TDA58Form::BtnOpen58Click()
 void TDA58Form::BtnOK58Click()
 {
     finishOk([this] {
-        // The document counts as modified while it differs from the text the Workbench holds;
-        // an edit that is undone again makes it differ as well.
-        if (DA58Edit->document()->isModified()) {
-            mWorkbench.setTriangleText(textOfView(DA58Edit->document()->toRawText()));
-            DA58Edit->document()->setModified(false);
+        // The view counts as modified while its text may differ from the one the Workbench
+        // holds; the Workbench keeps its text when the bytes are the same.
+        if (DA58Edit->isModified()) {
+            mWorkbench.setTriangleText(DA58Edit->text());
+            // The view reads the handed-over text in place again, so that it is held once.
+            DA58Edit->rebase(mWorkbench.sharedTriangleText().shared());
+            DA58Edit->setUnmodified();
         }
         return mWorkbench.checkTriangles();
     });

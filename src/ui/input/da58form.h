@@ -25,8 +25,8 @@ private:
     QPushButton *BtnOpen58;
     QPushButton *BtnOK58;
     QPushButton *CancelBtn;
-    QPlainTextEdit *RichEditbsp58;
-    QPlainTextEdit *DA58Edit;
+    FixedTextView *RichEditbsp58;
+    FixedTextView *DA58Edit;
 };
 
 } // namespace kubato

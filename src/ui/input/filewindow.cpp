@@ -1,7 +1,6 @@
 #include "ui/input/filewindow.h"
 
 #include <QFrame>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <optional>
@@ -13,6 +12,7 @@
 #include "ui/lists/messform.h"
 #include "ui/platform/qtencoding.h"
 #include "ui/platform/qtlook.h"
+#include "ui/widgets/fixedtextview.h"
 
 namespace kubato {
 
@@ -38,22 +38,25 @@ QPushButton *FileWindow::addButton(const QString &caption, const QString &name,
     return button;
 }
 
-QPlainTextEdit *FileWindow::addExampleView(const QString &name)
+FixedTextView *FileWindow::addExampleView(const QString &name)
 {
-    auto *view = new QPlainTextEdit(this);
+    auto *view = new FixedTextView(this);
     view->setObjectName(name);
     view->setGeometry(0, mLayout.panelHeight, width(), mLayout.exampleHeight);
     makeExampleView(*view);
     return view;
 }
 
-QPlainTextEdit *FileWindow::addTextView(const QString &name)
+FixedTextView *FileWindow::addTextView(const QString &name)
 {
-    auto *view = new QPlainTextEdit(this);
+    auto *view = new FixedTextView(this);
     view->setObjectName(name);
     const int top = mLayout.panelHeight + mLayout.exampleHeight;
     view->setGeometry(0, top, width(), height() - top);
     makeFixedColumnView(*view, 8);
+    view->setFinalBreakStartsLine(false);
+    addFindShortcuts(*this, *view);
+    mTextView = view;
     return view;
 }
 
@@ -86,7 +89,7 @@ void FileWindow::finishOk(const std::function<CheckOutcome()> &check)
         outcome = check();
     }
     emit workbenchChanged();
-    if (presentCheckOutcome(outcome, mWorkbench.messages(), mMessForm, mMessageBox)) {
+    if (presentCheckOutcome(outcome, mWorkbench.messages(), mMessForm, mMessageBox, mTextView)) {
         accept();
     }
 }

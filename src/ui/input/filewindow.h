@@ -6,12 +6,12 @@
 #include "ui/platform/qtfixeddialog.h"
 
 class QFrame;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace kubato {
 
 class FileChooser;
+class FixedTextView;
 class MessageBox;
 class TMessForm;
 class WaitCursor;
@@ -54,9 +54,11 @@ protected:
     // A button on the tool panel; the buttons are made in the order of the tab key.
     QPushButton *addButton(const QString &caption, const QString &name, const QRect &geometry);
     // The grey, read-only example block below the panel.
-    QPlainTextEdit *addExampleView(const QString &name);
-    // The view of the loaded text, filling the rest of the window.
-    QPlainTextEdit *addTextView(const QString &name);
+    FixedTextView *addExampleView(const QString &name);
+    // The view of the loaded text, filling the rest of the window; find (Ctrl+F, F3) and go to
+    // line (Ctrl+G) work on it from anywhere in the window, and a finding of the message
+    // window leads to its line there.
+    FixedTextView *addTextView(const QString &name);
 
     // Lets the user choose a file and has openFile read it into the Workbench; a file that cannot
     // be read, or one that was converted from another character set, is told in a box once the
@@ -73,6 +75,7 @@ private:
     FileChooser &mOpenDialog;
     WaitCursor &mWaitCursor;
     TMessForm *mMessForm = nullptr;
+    FixedTextView *mTextView = nullptr;
     Layout mLayout;
     QFrame *mPanel;
 };

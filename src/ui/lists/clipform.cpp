@@ -1,47 +1,34 @@
 #include "ui/lists/clipform.h"
 
 #include <QEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include "platform/clipboard.h"
-#include "ui/platform/qtencoding.h"
 #include "ui/platform/qtlook.h"
+#include "ui/widgets/fixedtextview.h"
 
 namespace kubato {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// A text as pasting it into a plain-text view gives it: every line break, CR LF, a lone CR or
-// a lone LF, starts a new block, a break at the very end included.
-QString pastedText(std::string_view text)
-{
-    QString pasted = fromCp1252(text);
-    pasted.replace(u"\r\n"_s, u"\n"_s);
-    pasted.replace(u'\r', u'\n');
-    return pasted;
-}
-
-} // namespace
 
 TClipForm::TClipForm(Clipboard &clipboard, QWidget *parent)
     : FixedDialog(u"  Inhalt der Zwischenablage"_s, QSize(649, 380), parent), mClipboard(clipboard)
 {
     setObjectName(u"ClipForm"_s);
 
-    ClipProtoEdit = new QPlainTextEdit(this);
+    ClipProtoEdit = new FixedTextView(this);
     ClipProtoEdit->setObjectName(u"ClipProtoEdit"_s);
     ClipProtoEdit->setGeometry(8, 8, 633, 321);
     makeFixedColumnView(*ClipProtoEdit, 10);
     setViewColours(*ClipProtoEdit, navy(), viewGrey());
     makeReadOnlyView(*ClipProtoEdit);
+    addFindShortcuts(*this, *ClipProtoEdit);
 
-    ClipEdit = new QPlainTextEdit(this);
+    ClipEdit = new FixedTextView(this);
     ClipEdit->setObjectName(u"ClipEdit"_s);
-    ClipEdit->setUndoRedoEnabled(false);
+    ClipEdit->setReadOnly(true);
+
     ClipEdit->hide();
 
     Button1 = new QPushButton(u"&Schließen"_s, this);
@@ -53,7 +40,7 @@ TClipForm::TClipForm(Clipboard &clipboard, QWidget *parent)
 
 void TClipForm::copyToClipboard(std::string_view text)
 {
-    ClipEdit->setPlainText(pastedText(text));
+    ClipEdit->setText(std::string(text));
     ClipEdit->selectAll();
     // A text view's own copy would hand its line breaks on as LF alone; the clipboard gets the
     // text itself, so that every line ends with CR LF.
@@ -80,9 +67,9 @@ void TClipForm::FormActivate()
 {
     // The view is refilled only when the clipboard holds another text than it shows, so that
     // coming back to the window keeps the place the user had scrolled to.
-    const QString text = pastedText(mClipboard.text());
-    if (text != ClipProtoEdit->toPlainText()) {
-        ClipProtoEdit->setPlainText(text);
+    std::string text = mClipboard.text();
+    if (text != ClipProtoEdit->text()) {
+        ClipProtoEdit->setText(std::move(text));
     }
 }
 

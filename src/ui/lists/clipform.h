@@ -5,13 +5,13 @@
 #include "ui/platform/qtfixeddialog.h"
 
 class QEvent;
-class QPlainTextEdit;
 class QPushButton;
 class QShowEvent;
 
 namespace kubato {
 
 class Clipboard;
+class FixedTextView;
 
 // The clipboard window: shows the text now on the system clipboard, whichever program put it
 // there. Its hidden field ClipEdit is the list windows' way onto the clipboard.
@@ -34,8 +34,8 @@ private:
     void Button1Click();
 
     Clipboard &mClipboard;
-    QPlainTextEdit *ClipProtoEdit;
-    QPlainTextEdit *ClipEdit;
+    FixedTextView *ClipProtoEdit;
+    FixedTextView *ClipEdit;
     QPushButton *Button1;
 };
 

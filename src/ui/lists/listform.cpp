@@ -1,7 +1,6 @@
 #include "ui/lists/listform.h"
 
 #include <QFrame>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -13,8 +12,8 @@
 #include "platform/printdialog.h"
 #include "ui/lists/clipform.h"
 #include "ui/lists/listpictures.h"
-#include "ui/platform/qtencoding.h"
 #include "ui/platform/qtlook.h"
+#include "ui/widgets/fixedtextview.h"
 
 namespace kubato {
 
@@ -67,7 +66,7 @@ TListForm::TListForm(const ListWindowParameters &parameters, const TextList &lis
 
     // Lines are shown exactly as the run wrote them: never wrapped, never trimmed. Without a
     // horizontal scroll bar, what stands beyond the right edge stays out of sight.
-    mView = new QPlainTextEdit(this);
+    mView = new FixedTextView(this);
     mView->setObjectName(parameters.viewName);
     mView->setGeometry(0, ToolBarHeight, width(), height() - ToolBarHeight);
     makeFixedColumnView(*mView, 8);
@@ -76,6 +75,7 @@ TListForm::TListForm(const ListWindowParameters &parameters, const TextList &lis
     }
     setViewColours(*mView, Qt::black, viewGrey());
     makeReadOnlyView(*mView);
+    addFindShortcuts(*this, *mView);
 }
 
 void TListForm::showEvent(QShowEvent *event)
@@ -87,7 +87,7 @@ void TListForm::showEvent(QShowEvent *event)
 void TListForm::showList()
 {
     if (mShown != mList) {
-        mView->setPlainText(viewText(mList));
+        mView->setText(mList.text());
         mShown = mList;
     }
     mView->setFocus();

@@ -9,7 +9,6 @@
 #include "common/textlist.h"
 #include "ui/platform/qtfixeddialog.h"
 
-class QPlainTextEdit;
 class QPushButton;
 class QShowEvent;
 class QToolButton;
@@ -17,6 +16,7 @@ class QToolButton;
 namespace kubato {
 
 class Clock;
+class FixedTextView;
 class PrintDialog;
 class TClipForm;
 
@@ -84,7 +84,7 @@ private:
     // user had scrolled to.
     TextList mShown;
 
-    QPlainTextEdit *mView;
+    FixedTextView *mView;
     QToolButton *mPrintButton;
     QToolButton *mCopyButton;
     QToolButton *mShowClipboardButton;

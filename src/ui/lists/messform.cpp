@@ -1,14 +1,13 @@
 #include "ui/lists/messform.h"
 
 #include <QFrame>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "common/textlist.h"
 #include "job/outcomes.h"
 #include "platform/messagebox.h"
-#include "ui/platform/qtencoding.h"
 #include "ui/platform/qtlook.h"
+#include "ui/widgets/fixedtextview.h"
 
 namespace kubato {
 
@@ -22,14 +21,15 @@ TMessForm::TMessForm(QWidget *parent) : FixedDialog(u"  Meldung"_s, QSize(465, 2
 {
     setObjectName(u"MessForm"_s);
 
-    // The list is not write-protected, as the user may mark and copy in it; what is typed
-    // there is never read.
-    MessEdit = new QPlainTextEdit(this);
+    // The user may mark and copy in the list, and find in it.
+    MessEdit = new FixedTextView(this);
     MessEdit->setObjectName(u"MessEdit"_s);
     MessEdit->setGeometry(0, 0, width(), height() - BarHeight);
     makeFixedColumnView(*MessEdit, 8);
     setViewColours(*MessEdit, navy(), viewGrey());
-    MessEdit->setUndoRedoEnabled(false);
+    makeReadOnlyView(*MessEdit);
+    addFindShortcuts(*this, *MessEdit);
+    connect(MessEdit, &FixedTextView::lineActivated, this, &TMessForm::lineChosen);
 
     auto *bar = new QFrame(this);
     bar->setGeometry(0, height() - BarHeight, width(), BarHeight);
@@ -40,16 +40,31 @@ TMessForm::TMessForm(QWidget *parent) : FixedDialog(u"  Meldung"_s, QSize(465, 2
     connect(CloseBtn, &QPushButton::clicked, this, &TMessForm::CloseBtnClick);
 }
 
-void TMessForm::showMessages(const TextList &lines)
+void TMessForm::showMessages(const TextList &lines, FixedTextView *source)
 {
-    MessEdit->setPlainText(viewText(lines));
+    MessEdit->setText(lines.text());
     CloseBtn->setFocus();
+    mChosen.reset();
     exec();
+    if (mChosen && source != nullptr) {
+        source->goToLine(mChosen->line, mChosen->firstColumn, mChosen->lastColumn);
+        source->setFocus();
+    }
 }
 
 int TMessForm::lineCount() const
 {
-    return MessEdit->document()->isEmpty() ? 0 : MessEdit->document()->blockCount();
+    return MessEdit->lineCount() == 1 && MessEdit->store().line(0).empty()
+               ? 0
+               : static_cast<int>(MessEdit->lineCount());
+}
+
+void TMessForm::lineChosen(long line)
+{
+    mChosen = faultPlaceOf(MessEdit->store().line(line));
+    if (mChosen) {
+        accept();
+    }
 }
 
 void TMessForm::CloseBtnClick()
@@ -58,11 +73,11 @@ void TMessForm::CloseBtnClick()
 }
 
 bool presentCheckOutcome(const CheckOutcome &outcome, const TextList &messages, TMessForm *messForm,
-                         MessageBox &messageBox)
+                         MessageBox &messageBox, FixedTextView *source)
 {
     if (!outcome.accepted) {
         if (messForm != nullptr) {
-            messForm->showMessages(messages);
+            messForm->showMessages(messages, source);
         }
         return false;
     }

@@ -1,8 +1,9 @@
 #include "ui/platform/qtlook.h"
 
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QWidget>
+
+#include "ui/widgets/fixedtextview.h"
 
 namespace kubato {
 
@@ -52,26 +53,23 @@ void setViewColours(QWidget &view, const QColor &text, const QColor &background)
     view.setPalette(palette);
 }
 
-void makeFixedColumnView(QPlainTextEdit &view, int pointSize)
+void makeFixedColumnView(FixedTextView &view, int pointSize)
 {
     view.setFont(courierNew(pointSize));
-    view.setLineWrapMode(QPlainTextEdit::NoWrap);
     view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-void makeExampleView(QPlainTextEdit &view)
+void makeExampleView(FixedTextView &view)
 {
     makeFixedColumnView(view, 8);
     setViewColours(view, Qt::black, viewGrey());
     makeReadOnlyView(view);
 }
 
-void makeReadOnlyView(QPlainTextEdit &view)
+void makeReadOnlyView(FixedTextView &view)
 {
     view.setReadOnly(true);
-    view.setUndoRedoEnabled(false);
-    view.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void centreOnScreen(QWidget &window)

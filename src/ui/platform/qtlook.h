@@ -6,11 +6,12 @@
 #include <QColor>
 #include <QFont>
 
-class QPlainTextEdit;
 class QTextEdit;
 class QWidget;
 
 namespace kubato {
+
+class FixedTextView;
 
 // Makes the font names of the windows resolve to fitting fonts: "MS Sans Serif" to a sans
 // font of Arial's metrics. ("Courier New" already resolves to Liberation Mono through
@@ -39,13 +40,13 @@ void setSilverBackground(QWidget &widget);
 // Text colour and background of a text view.
 void setViewColours(QWidget &view, const QColor &text, const QColor &background);
 
-// A plain-text view in Courier New that shows its lines unwrapped with both scroll bars.
-void makeFixedColumnView(QPlainTextEdit &view, int pointSize);
+// A text view in Courier New that shows its lines unwrapped with both scroll bars.
+void makeFixedColumnView(FixedTextView &view, int pointSize);
 // The grey example block above the text of a file window: Courier New 8, read-only.
-void makeExampleView(QPlainTextEdit &view);
+void makeExampleView(FixedTextView &view);
 // A view the user reads but does not edit: the keys that move through a text (arrows, page
 // keys, Ctrl+Home, Ctrl+End) still move and select, as they do in an editor.
-void makeReadOnlyView(QPlainTextEdit &view);
+void makeReadOnlyView(FixedTextView &view);
 
 // Puts a top-level window in the middle of the available area of its screen. A desktop
 // without a window manager would otherwise leave it at the top-left corner.

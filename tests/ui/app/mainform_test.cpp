@@ -1,7 +1,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -158,7 +157,7 @@ TEST_F(MainFormTest, AFailedCheckTakesStartBackUntilTheValuesAreConfirmedAgain)
         {"an edited triangle text",
          [&] {
              inWindow<TDA58Form>("XBtnDa58", [&](TDA58Form *form) {
-                 auto *edit = control<QPlainTextEdit>(*form, "DA58Edit");
+                 auto *edit = control<FixedTextView>(*form, "DA58Edit");
                  QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
                  QTest::keyClick(edit, Qt::Key_Return);
                  // the lower KZ of the example, so that the prefills stay as they were
@@ -259,10 +258,10 @@ TEST_F(MainFormTest, ValuesEditedAndCancelledReachNoRun)
     EXPECT_EQ(control<QLineEdit>(main(), "VolLabel")->text(), u" Volumen = 2805.297 m3"_s);
     QString protocol, result;
     inWindow<TProtoForm>("BtnProto", [&](TProtoForm *form) {
-        protocol = control<QPlainTextEdit>(*form, "ProtoEdit")->toPlainText();
+        protocol = shownText(*control<FixedTextView>(*form, "ProtoEdit"));
     });
     inWindow<TErgForm>("BtnErg", [&](TErgForm *form) {
-        result = control<QPlainTextEdit>(*form, "ErgEdit")->toPlainText();
+        result = shownText(*control<FixedTextView>(*form, "ErgEdit"));
     });
     EXPECT_TRUE(protocol.contains(u"      |        bsp |  23 |      0.000 |  25 |      0.000 |"_s));
     EXPECT_TRUE(protocol.contains(u" DA57 : kobh =  3.000 m"_s));
@@ -285,11 +284,11 @@ TEST_F(MainFormTest, ResetEmptiesTheWindowsButKeepsChoiceAndPosition)
 
     TDA30Form &da30 = windows.da30Form();
     EXPECT_EQ(da30.windowTitle(), u" KUBATO 5.1"_s);
-    EXPECT_TRUE(control<QPlainTextEdit>(da30, "DA30Edit")->toPlainText().isEmpty());
+    EXPECT_TRUE(control<FixedTextView>(da30, "DA30Edit")->text().empty());
     EXPECT_TRUE(control<QRadioButton>(da30, "RBtnDA45")->isChecked());
     TDA58Form &da58 = windows.da58Form();
     EXPECT_EQ(da58.windowTitle(), u" KUBATO 5.1"_s);
-    EXPECT_TRUE(control<QPlainTextEdit>(da58, "DA58Edit")->toPlainText().isEmpty());
+    EXPECT_TRUE(control<FixedTextView>(da58, "DA58Edit")->text().empty());
 
     const std::pair<const char *, QString> fields[] = {
         {"KOBHEdit", u"200"_s}, {"KWYXEdit", u"50"_s}, {"KWZEdit", u"5"_s},

@@ -1,8 +1,6 @@
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
-#include <QTextBlock>
 
 #include "common/cp1252.h"
 #include "ui/app/lamp.h"
@@ -14,9 +12,9 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-std::string firstLine(QPlainTextEdit *view)
+std::string firstLine(const FixedTextView *view)
 {
-    return toCp1252(view->document()->firstBlock().text());
+    return std::string(view->store().line(0));
 }
 
 class InputFormsTest : public ProgramFixture {};
@@ -34,7 +32,7 @@ TEST_F(InputFormsTest, CoordinatesOfTheWrongTypeAreListedThenTheRightTypeIsAccep
         stayedOpen = form->isVisible();
 
         click(*form, "RBtnDA45");
-        EXPECT_EQ(firstLine(control<QPlainTextEdit>(*form, "RichEditbsp30")),
+        EXPECT_EQ(firstLine(control<FixedTextView>(*form, "RichEditbsp30")),
                   "Datenart REB DA45 - Koordinatenverzeichnis" + std::string(38, ' '));
         click(*form, "BtnOK30");
         EXPECT_FALSE(form->isVisible());
@@ -82,17 +80,17 @@ TEST_F(InputFormsTest, OkWithoutAFileSaysSoForBothTypes)
 TEST_F(InputFormsTest, AnUnreadableFileIsReportedAndACancelledChoiceChangesNothing)
 {
     TDA30Form &form = windows.da30Form();
-    QPlainTextEdit *view = control<QPlainTextEdit>(form, "DA30Edit");
+    FixedTextView *view = control<FixedTextView>(form, "DA30Edit");
     ports.openDialog30.answers = {coords45, std::nullopt, dir.path() + "/fehlt.d45"};
 
     click(form, "BtnOpen30");
     EXPECT_EQ(ports.waitCursor.begins, 1) << "reading and showing a file takes the wait cursor";
     const QString loadedCaption = form.windowTitle();
-    const QString loadedText = view->toPlainText();
+    const QString loadedText = shownText(*view);
     ASSERT_FALSE(loadedText.isEmpty());
 
     click(form, "BtnOpen30"); // cancelled
-    EXPECT_EQ(view->toPlainText(), loadedText);
+    EXPECT_EQ(shownText(*view), loadedText);
     EXPECT_TRUE(ports.messageBox.shown.empty());
 
     click(form, "BtnOpen30"); // a file that is not there
@@ -103,7 +101,7 @@ TEST_F(InputFormsTest, AnUnreadableFileIsReportedAndACancelledChoiceChangesNothi
     EXPECT_EQ(ports.messageBox.waitingWhenShown, std::vector<bool>{false})
         << "the box comes with the arrow cursor";
     EXPECT_EQ(ports.waitCursor.depth, 0);
-    EXPECT_TRUE(view->toPlainText().isEmpty());
+    EXPECT_TRUE(shownText(*view).isEmpty());
     EXPECT_EQ(form.windowTitle(), loadedCaption);
 }
 
@@ -149,8 +147,8 @@ TEST_F(InputFormsTest, AFileConvertedFromAnotherCharacterSetIsToldAfterOpening)
         EXPECT_EQ(ports.messageBox.shown, (std::vector<ShownBox>{{" KUBATO 5.1", notice}}));
         EXPECT_EQ(ports.messageBox.waitingWhenShown, std::vector<bool>{false});
     }
-    EXPECT_EQ(control<QPlainTextEdit>(windows.da58Form(), "DA58Edit")->toPlainText(),
-              fromCp1252(exampleTriangleText()).replace(u"\r\n"_s, u"\n"_s).chopped(1));
+    EXPECT_EQ(control<FixedTextView>(windows.da58Form(), "DA58Edit")->text(),
+              exampleTriangleText());
 }
 
 // What is checked is the triangle text as it stands in the view, an edit and its undoing
@@ -162,7 +160,7 @@ TEST_F(InputFormsTest, TheTriangleTextIsCheckedAsItStands)
     inWindow<TDA58Form>("XBtnDa58", [&](TDA58Form *form) {
         ports.openDialog58.answers.push_back(triangles);
         click(*form, "BtnOpen58");
-        QPlainTextEdit *edit = control<QPlainTextEdit>(*form, "DA58Edit");
+        FixedTextView *edit = control<FixedTextView>(*form, "DA58Edit");
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Return); // an empty last line
@@ -181,6 +179,57 @@ TEST_F(InputFormsTest, TheTriangleTextIsCheckedAsItStands)
     EXPECT_EQ(ports.messageBox.waitingWhenShown, std::vector<bool>{false});
     EXPECT_EQ(ports.waitCursor.begins, 3) << "the open and both checks";
     EXPECT_TRUE(control<Lamp>(main(), "SBtnAmp58")->isOn());
+}
+
+// A finding of the message window, chosen by a double-click or by Enter, closes the window and
+// leads to its line in the triangle window, the faulty columns marked; a line that is no
+// finding leads nowhere.
+TEST_F(InputFormsTest, AFindingLeadsToItsLineWithTheColumnsMarked)
+{
+    for (const bool byEnter : {false, true}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "double-click");
+        bool stayedOpenOnTheHead = false;
+        bool closed = false;
+        FixedTextView *edit = nullptr;
+        inWindow<TDA58Form>("XBtnDa58", [&](TDA58Form *form) {
+            ports.openDialog58.answers.push_back(triangles);
+            click(*form, "BtnOpen58");
+            edit = control<FixedTextView>(*form, "DA58Edit");
+            edit->setFocus();
+            edit->goToLine(4);
+            QTest::keyClicks(edit, u"x"_s); // columns 1 and 2 no longer read 58
+            onNextModal<TMessForm>([&](TMessForm *mess) {
+                auto *list = control<FixedTextView>(*mess, "MessEdit");
+                ASSERT_EQ(list->store().line(3), " Zeile=    4 : Fehler in Spalte   1 +  2 ");
+                const int height = list->fontMetrics().lineSpacing();
+                const auto row = [&](int line) {
+                    return QPoint(30, 4 + line * height + height / 2);
+                };
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row(0));
+                stayedOpenOnTheHead = mess->isVisible();
+                if (byEnter) {
+                    list->setFocus();
+                    list->goToLine(4);
+                    QTest::keyClick(list, Qt::Key_Return);
+                } else {
+                    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row(3));
+                }
+                closed = !mess->isVisible();
+                if (!closed) {
+                    mess->reject();
+                }
+            });
+            click(*form, "BtnOK58");
+            EXPECT_EQ(edit->anchor(), (TextPos{3, 0}));
+            EXPECT_EQ(edit->caret(), (TextPos{3, 2}));
+            EXPECT_EQ(edit->selectedText(), "x5");
+            EXPECT_EQ(form->focusWidget(), edit);
+            EXPECT_LE(edit->firstVisibleLine(), 3);
+            EXPECT_TRUE(form->isVisible());
+        });
+        EXPECT_TRUE(stayedOpenOnTheHead);
+        EXPECT_TRUE(closed);
+    }
 }
 
 class ControlValuesTest : public ProgramFixture {

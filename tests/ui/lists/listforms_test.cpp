@@ -4,13 +4,10 @@
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QToolButton>
 
 #include <functional>
@@ -187,10 +184,9 @@ TEST_F(ListWindowsTest, ToolBarButtonsAndViewFollowTheTableOfEachWindow)
         EXPECT_EQ(close->text(), u"&Schließen"_s);
         EXPECT_EQ(close->geometry(), w.closePlace);
 
-        const auto *view = control<QPlainTextEdit>(form, w.view);
+        const auto *view = control<FixedTextView>(form, w.view);
         EXPECT_EQ(view->geometry(), QRect(0, 49, form.width(), form.height() - 49));
         EXPECT_TRUE(view->isReadOnly());
-        EXPECT_EQ(view->lineWrapMode(), QPlainTextEdit::NoWrap);
         EXPECT_EQ(view->font().family(), u"Courier New"_s);
         EXPECT_EQ(view->font().pointSize(), 8);
         EXPECT_EQ(view->palette().color(QPalette::Base), QColor(216, 216, 216));
@@ -222,15 +218,12 @@ TEST(ListWindows, ShowTheirListExactlyAsWrittenOnEveryOpening)
         RecordingPrintDialog dialog;
         FixedClock clock;
         std::unique_ptr<TListForm> form = w.make(list, dialog, clock);
-        auto *view = control<QPlainTextEdit>(*form, w.view);
+        auto *view = control<FixedTextView>(*form, w.view);
 
         whileOpen(*form, [&] {
-            EXPECT_EQ(view->toPlainText(), shown(list));
-            ASSERT_EQ(view->blockCount(), 5);
-            for (QTextBlock block = view->document()->begin(); block.isValid();
-                 block = block.next()) {
-                EXPECT_EQ(block.layout()->lineCount(), 1) << "block " << block.blockNumber();
-            }
+            EXPECT_EQ(shownText(*view), shown(list));
+            ASSERT_EQ(view->lineCount(), 5);
+            EXPECT_EQ(view->store().line(2), longLine) << "the long line unwrapped";
             EXPECT_EQ(view->horizontalScrollBar()->isVisible(), w.scrollsSideways);
             EXPECT_GT(view->horizontalScrollBar()->maximum(), 0);
         });
@@ -238,9 +231,9 @@ TEST(ListWindows, ShowTheirListExactlyAsWrittenOnEveryOpening)
         // A new run rewrites the list between two openings.
         list.clear();
         list.append(" neu");
-        whileOpen(*form, [&] { EXPECT_EQ(view->toPlainText(), u" neu"_s); });
+        whileOpen(*form, [&] { EXPECT_EQ(shownText(*view), u" neu"_s); });
         list.clear();
-        whileOpen(*form, [&] { EXPECT_EQ(view->toPlainText(), QString()); });
+        whileOpen(*form, [&] { EXPECT_EQ(shownText(*view), QString()); });
     }
 }
 
@@ -248,12 +241,11 @@ TEST_F(ListWindowsTest, WindowsOfTheProgramShowTheListsOfTheLastRunUntilTheReset
 {
     runExampleJob();
     inWindow<TProtoForm>("BtnProto", [&](TProtoForm *form) {
-        EXPECT_EQ(control<QPlainTextEdit>(*form, "ProtoEdit")->toPlainText(),
+        EXPECT_EQ(shownText(*control<FixedTextView>(*form, "ProtoEdit")),
                   shown(bench().protocol()));
     });
     inWindow<TErgForm>("BtnErg", [&](TErgForm *form) {
-        EXPECT_EQ(control<QPlainTextEdit>(*form, "ErgEdit")->toPlainText(),
-                  shown(bench().result()));
+        EXPECT_EQ(shownText(*control<FixedTextView>(*form, "ErgEdit")), shown(bench().result()));
     });
     click(main(), "SBtnRadi");
     for (const char *view : {"ProtoEdit", "ErgEdit"}) {
@@ -261,9 +253,8 @@ TEST_F(ListWindowsTest, WindowsOfTheProgramShowTheListsOfTheLastRunUntilTheReset
         QDialog &form = view == std::string_view("ProtoEdit")
                             ? static_cast<QDialog &>(windows.protoForm())
                             : static_cast<QDialog &>(windows.ergForm());
-        whileOpen(form, [&] {
-            EXPECT_EQ(control<QPlainTextEdit>(form, view)->toPlainText(), QString());
-        });
+        whileOpen(form,
+                  [&] { EXPECT_EQ(shownText(*control<FixedTextView>(form, view)), QString()); });
     }
 }
 
@@ -283,19 +274,19 @@ TEST_F(ListWindowsTest, CtrlEndAndCtrlHomeGoToTheEndsOfEveryList)
                           {&windows.da30Form(), "DA30Edit"}};
     for (const View &v : views) {
         SCOPED_TRACE(v.name);
-        auto *view = control<QPlainTextEdit>(*v.window, v.name);
+        auto *view = control<FixedTextView>(*v.window, v.name);
         whileOpen(*v.window, [&] {
-            const QString text = view->toPlainText();
-            ASSERT_GT(view->blockCount(), 5);
+            const std::string text = view->text();
+            ASSERT_GT(view->lineCount(), 5);
             QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
-            EXPECT_EQ(view->textCursor().blockNumber(), view->blockCount() - 1);
-            EXPECT_TRUE(view->viewport()->rect().contains(view->cursorRect()))
-                << "the last line in sight";
+            EXPECT_EQ(view->caret().line, view->lineCount() - 1);
+            EXPECT_GE(view->caret().line, view->firstVisibleLine()) << "the last line in sight";
+            EXPECT_LT(view->caret().line, view->firstVisibleLine() + view->visibleLineCount());
             QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
-            EXPECT_EQ(view->textCursor().position(), 0);
+            EXPECT_EQ(view->caret(), TextPos{});
             EXPECT_EQ(view->verticalScrollBar()->value(), 0);
             QTest::keyClicks(view, u"x"_s);
-            EXPECT_EQ(view->toPlainText(), text);
+            EXPECT_EQ(view->text(), text);
         });
     }
 }
@@ -354,8 +345,8 @@ TEST_F(ListWindowsTest, CopiedListIsWhatTheClipboardWindowShows)
     runExampleJob();
     const TextList &protocol = bench().protocol();
     const TextList &result = bench().result();
-    auto *clipView = control<QPlainTextEdit>(windows.clipForm(), "ClipProtoEdit");
-    auto *clipEdit = control<QPlainTextEdit>(windows.clipForm(), "ClipEdit");
+    auto *clipView = control<FixedTextView>(windows.clipForm(), "ClipProtoEdit");
+    auto *clipEdit = control<FixedTextView>(windows.clipForm(), "ClipEdit");
 
     struct Step {
         const char *mainButton;
@@ -378,7 +369,7 @@ TEST_F(ListWindowsTest, CopiedListIsWhatTheClipboardWindowShows)
             click(*form, s.copyButton);
             EXPECT_EQ(ports.clipboard.content, s.list->text());
             onNextModal<TClipForm>([&](TClipForm *clip) {
-                inClipWindow = clipView->toPlainText();
+                inClipWindow = shownText(*clipView);
                 listWindowBeneath = form->isVisible();
                 click(*clip, "Button1");
             });
@@ -386,7 +377,7 @@ TEST_F(ListWindowsTest, CopiedListIsWhatTheClipboardWindowShows)
             modalAfterwards = QApplication::activeModalWidget();
         });
         EXPECT_EQ(inClipWindow, shown(*s.list));
-        EXPECT_EQ(clipEdit->toPlainText(), shown(*s.list));
+        EXPECT_EQ(shownText(*clipEdit), shown(*s.list));
         EXPECT_FALSE(clipEdit->isVisible());
         EXPECT_TRUE(listWindowBeneath);
         EXPECT_EQ(modalAfterwards, listWindow);
@@ -412,7 +403,7 @@ TEST_F(ListWindowsTest, ComparisonWindowShowsTheComparisonOfTheLastRun)
         onNextModal<TVerglForm>([&](TVerglForm *form) {
             opened = true;
             EXPECT_EQ(form->windowTitle(), u"  Horizontvergleich"_s);
-            EXPECT_EQ(control<QPlainTextEdit>(*form, "VerglEdit")->toPlainText() + u'\n', golden);
+            EXPECT_EQ(shownText(*control<FixedTextView>(*form, "VerglEdit")) + u'\n', golden);
             click(*form, "SBtnClipVergl");
             click(*form, "CloseBtn");
         });
@@ -430,7 +421,7 @@ TEST_F(ListWindowsTest, ComparisonWindowShowsTheComparisonOfTheLastRun)
 TEST_F(ListWindowsTest, ClipboardWindowShowsWhatTheClipboardHoldsWhenItOpens)
 {
     TClipForm &clip = windows.clipForm();
-    auto *view = control<QPlainTextEdit>(clip, "ClipProtoEdit");
+    auto *view = control<FixedTextView>(clip, "ClipProtoEdit");
     struct Case {
         const char *name;
         std::string clipboard;
@@ -444,11 +435,10 @@ TEST_F(ListWindowsTest, ClipboardWindowShowsWhatTheClipboardHoldsWhenItOpens)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ports.clipboard.content = c.clipboard;
-        whileOpen(clip, [&] { EXPECT_EQ(view->toPlainText(), c.view); });
+        whileOpen(clip, [&] { EXPECT_EQ(shownText(*view), c.view); });
     }
     EXPECT_TRUE(view->isReadOnly());
     EXPECT_EQ(view->geometry(), QRect(8, 8, 633, 321));
-    EXPECT_EQ(view->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(view->font().family(), u"Courier New"_s);
     EXPECT_EQ(view->font().pointSize(), 10);
     EXPECT_EQ(view->palette().color(QPalette::Text), QColor(0, 0, 128));
@@ -475,7 +465,7 @@ TEST(ClipForm, CopyLeavesCrLfOnTheSystemClipboard)
     control<QToolButton>(form, "SpBtnClipErg")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u" Zeile 1  \r\n\r\n Höhe m³"_s);
     whileOpen(clip, [&] {
-        EXPECT_EQ(control<QPlainTextEdit>(clip, "ClipProtoEdit")->toPlainText(),
+        EXPECT_EQ(shownText(*control<FixedTextView>(clip, "ClipProtoEdit")),
                   u" Zeile 1  \n\n Höhe m³"_s);
     });
 }
