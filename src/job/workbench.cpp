@@ -285,6 +285,12 @@ void Workbench::start(MessageBox &messageBox, const Clock &clock, RunObserver *o
     input.params = readCalcParams(mAcceptedFields);
     input.date = clock.today();
     input.prisms = prisms;
+    RunRecord record;
+    record.coordinateText = mAcceptedCoordinates.text;
+    record.coordinateType = input.coordinateType;
+    record.triangleText = mAcceptedTriangles.text;
+    record.params = input.params;
+    record.date = input.date;
     // The tables the checks filled go to the run, which changes the triangle table; a later
     // start fills its tables from the texts again.
     if (mAcceptedCoordinates.table) {
@@ -306,6 +312,10 @@ void Workbench::start(MessageBox &messageBox, const Clock &clock, RunObserver *o
     mMain.BtnErg = true;
     mMain.BtnProto = true;
     mMain.BtnGrafik = true;
+    record.calcCase = outcome.calcCase;
+    record.KOBHVol = outcome.KOBHVol;
+    record.TotalVolume = outcome.TotalVolume;
+    mLastRun = std::move(record);
 }
 
 void Workbench::reset()
@@ -324,6 +334,7 @@ void Workbench::reset()
     mMain.Label59.clear();
     mMain.VolLabel.clear();
     mTotalVolume = 0;
+    mLastRun.reset();
     mProtocol.clear();
     mResult.clear();
     mFields = resetFieldTexts(mFields);

@@ -7,6 +7,7 @@
 // holds for the program.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "input/trianglemesh.h"
 #include "job/filereading.h"
 #include "job/outcomes.h"
+#include "job/runrecord.h"
+#include "job/sharedtext.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
 
@@ -47,22 +50,6 @@ struct MainWindowState {
     std::string VolLabel;
     std::string BerDreiSText;
     std::string ErrLabel;
-};
-
-// A loaded text, shared read-only: a window's text and the snapshot its last successful check
-// took are one text until the window's text changes, so a survey of millions of lines is held
-// once.
-class SharedText {
-public:
-    SharedText() = default;
-    explicit SharedText(std::string text)
-        : mText(std::make_shared<const std::string>(std::move(text)))
-    {}
-    const std::string &str() const { return mText ? *mText : empty(); }
-
-private:
-    static const std::string &empty();
-    std::shared_ptr<const std::string> mText;
 };
 
 // A text as its last successful check accepted it; the run and the control graphic work on
@@ -167,6 +154,8 @@ public:
     const TextList &result() const { return mResult; }
     // The total volume of the last run at full precision; VolLabel shows it to three decimals.
     double TotalVolume() const { return mTotalVolume; }
+    // What the last run computed on; null before the first run and after a reset.
+    const RunRecord *lastRun() const { return mLastRun ? &*mLastRun : nullptr; }
 
 private:
     void showCoordinateText(const std::string &path, std::string text);
@@ -202,6 +191,7 @@ private:
     TextList mProtocol;
     TextList mResult;
     double mTotalVolume = 0;
+    std::optional<RunRecord> mLastRun;
 };
 
 // The full path of a file as the windows show it: absolute, in Windows-1252, letters A to Z

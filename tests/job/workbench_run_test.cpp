@@ -182,5 +182,32 @@ TEST_F(WorkbenchRunTest, RunComputesTheAcceptedTexts)
     }
 }
 
+// What works on the run's job after it (the horizon comparison) reads the job the run
+// computed, whatever was opened since, and nothing before the first run or after a reset.
+TEST_F(WorkbenchRunTest, TheLastRunKeepsItsJob)
+{
+    EXPECT_EQ(bench.lastRun(), nullptr);
+    test::acceptJob(bench, coords, triangles);
+    bench.start(box, clock);
+    const double totalVolume = bench.TotalVolume();
+    ASSERT_TRUE(bench.openTriangleFile(missingTriangles).ok);
+    ASSERT_TRUE(bench.checkTriangles().accepted);
+
+    const RunRecord *run = bench.lastRun();
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->calcCase, 1);
+    EXPECT_EQ(run->date.year, clock.today().year);
+    EXPECT_EQ(run->TotalVolume, totalVolume);
+    const RunTables tables = tablesOf(*run);
+    EXPECT_EQ(static_cast<long>(tables.points.size()), bench.PointCount());
+    const HorizonComparison comparison = compareRun(*run);
+    EXPECT_NEAR(comparison.upper.planArea, 1335.015, 5e-4);
+    EXPECT_NEAR(comparison.lower.planArea, 1055.385, 5e-4);
+    EXPECT_NEAR(comparison.volumeDifference(), run->TotalVolume, 1e-9 * comparison.upper.volume);
+
+    bench.reset();
+    EXPECT_EQ(bench.lastRun(), nullptr);
+}
+
 } // namespace
 } // namespace kubato

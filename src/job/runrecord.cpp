@@ -1,0 +1,19 @@
+#include "job/runrecord.h"
+
+namespace kubato {
+
+RunTables tablesOf(const RunRecord &run)
+{
+    RunTables tables;
+    tables.points = fillPointTable(run.coordinateText.str(), run.coordinateType);
+    tables.triangles = fillTriangleTable(run.triangleText.str()).table;
+    return tables;
+}
+
+HorizonComparison compareRun(const RunRecord &run)
+{
+    const RunTables tables = tablesOf(run);
+    return compareHorizons(tables.points, tables.triangles, run.params, run.calcCase, run.KOBHVol);
+}
+
+} // namespace kubato

@@ -1,0 +1,40 @@
+#pragma once
+
+// What a run computed on, kept after it: the texts as their checks accepted them, the data
+// type, the DA57/DA59 values, and what the run decided (case, KOBHVol, total volume, date).
+// The run takes the checked tables, so whatever works on the run's job afterwards (the
+// horizon comparison, the difference map, the prism values) reads its tables from here.
+
+#include "calc/pointtable.h"
+#include "calc/triangletable.h"
+#include "common/date.h"
+#include "compare/horizoncomparison.h"
+#include "input/controlvalues.h"
+#include "input/coordinatelist.h"
+#include "job/sharedtext.h"
+
+namespace kubato {
+
+struct RunRecord {
+    SharedText coordinateText;
+    CoordinateType coordinateType = CoordinateType::DA30;
+    SharedText triangleText;
+    TCalcParams params;
+    CalcCase calcCase = 0;
+    double KOBHVol = 0;
+    double TotalVolume = 0;
+    Date date;
+};
+
+// The point and triangle tables of a run's job, filled afresh from its texts as the run reads
+// them (the triangle table before the run sorts it).
+struct RunTables {
+    TPointTable points;
+    TTriangleTable triangles;
+};
+RunTables tablesOf(const RunRecord &run);
+
+// The comparison of the run's two horizons, with the run's values, case and KOBHVol.
+HorizonComparison compareRun(const RunRecord &run);
+
+} // namespace kubato
