@@ -209,7 +209,9 @@ public:
     void end(const XML_Char *rawName)
     {
         const std::string_view name = localName(rawName);
-        --mDepth;
+        if (--mDepth == 0) {
+            mRootEndLine = line();
+        }
         if (name == "Units") {
             mInUnits = false;
         } else if (mInText && name == "P") {
@@ -248,8 +250,8 @@ public:
                         "Die Datei nennt keine Einheiten (Units). Ohne sie wären die Koordinaten "
                         "geraten; bitte die Datei mit Einheiten schreiben."_cp));
         } else if (mModel.surfaces.empty()) {
-            fail(atLine(line(), "Die Datei enthält keine TIN-Fläche (Surface mit Definition "
-                                "surfType=\"TIN\")."_cp));
+            fail(atLine(mRootEndLine, "Die Datei enthält keine TIN-Fläche (Surface mit Definition "
+                                      "surfType=\"TIN\")."_cp));
         }
     }
 
@@ -415,6 +417,7 @@ private:
     LandXmlModel mModel;
     int mDepth = 0;
     unsigned long mRootLine = 1;
+    unsigned long mRootEndLine = 1;
     bool mInUnits = false;
     bool mUnitSeen = false;
     bool mInSurface = false;
