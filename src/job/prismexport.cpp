@@ -2,7 +2,9 @@
 
 #include "calc/calcrun.h"
 #include "calc/prismcsv.h"
+#include "common/cp1252.h"
 
+#include <fstream>
 #include <utility>
 
 namespace kubato {
@@ -30,6 +32,17 @@ bool writeRunPrisms(const RunRecord &run, std::ostream &out)
     SilentMessageBox box;
     runCalculation(std::move(input), box, nullptr, RunWay::Fast);
     return writer.finish();
+}
+
+std::string saveRunPrisms(const RunRecord &run, const std::string &path)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    const bool written = file && writeRunPrisms(run, file);
+    file.close();
+    if (!written || !file) {
+        return "Die Datei \"" + utf8ToCp1252(path) + "\" kann nicht geschrieben werden.";
+    }
+    return {};
 }
 
 } // namespace kubato

@@ -6,6 +6,7 @@
 // memory for them unless they are saved.
 
 #include <ostream>
+#include <string>
 
 #include "job/runrecord.h"
 
@@ -13,5 +14,9 @@ namespace kubato {
 
 // Writes the prism file of the run (calc/prismcsv.h) to out; false when the stream failed.
 bool writeRunPrisms(const RunRecord &run, std::ostream &out);
+
+// Writes the prism file of the run to path; the message (Windows-1252) when it cannot be
+// written, else empty.
+std::string saveRunPrisms(const RunRecord &run, const std::string &path);
 
 } // namespace kubato
