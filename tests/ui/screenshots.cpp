@@ -32,6 +32,7 @@
 #include "ui/input/da30form.h"
 #include "ui/input/da57form.h"
 #include "ui/input/da58form.h"
+#include "ui/input/surfacechoice.h"
 #include "ui/lists/clipform.h"
 #include "ui/lists/ergform.h"
 #include "ui/lists/messform.h"
@@ -211,5 +212,8 @@ int main(int argc, char **argv)
             "Die Datei \"/home/bsp.d45\" kann nicht gelesen werden: Datei nicht gefunden.",
             std::string(ApplicationTitle));
     });
+    // The choice of two surfaces of a LandXML file that holds more.
+    SurfaceChoiceDialog surfaces({"Urgelände", "Planum", "Aushub 2. Abschnitt"}, nullptr);
+    ok &= shooter.shoot(surfaces, u"19-landxml-flaechen"_s);
     return ok ? 0 : 1;
 }

@@ -57,6 +57,7 @@ void TErgForm::offerPrismFile(const Workbench &workbench, FileChooser &saveDialo
     BtnPrismen =
         new QPushButton(u"Alle &Prismenwerte speichern..."_s, closeButton()->parentWidget());
     BtnPrismen->setObjectName(u"BtnPrismen"_s);
+    BtnPrismen->setAutoDefault(false);
     BtnPrismen->setGeometry(close.right() + 17, close.top(), 210, close.height());
     connect(BtnPrismen, &QPushButton::clicked, this, &TErgForm::BtnPrismenClick);
 }
