@@ -4,7 +4,8 @@
 // time, with the literal ones, checks that both give the same lists, and times kubato-cli run
 // on the largest job against the floor of reading both files and splitting them into lines,
 // with the peak memory of that run, and beside it the same run with the horizon comparison
-// (--compare-json); it also times the control graphic of the largest job.
+// (--compare-json), with every prism written (--prisms), and kubato-cli convert of the same
+// job written as LandXML; it also times the control graphic of the largest job.
 // Every time is given as wall-clock time and as processor time; the processor time is the
 // steadier figure on a machine that other work shares.
 //
@@ -30,6 +31,7 @@
 #include "common/lines.h"
 #include "graphic/scene.h"
 #include "jobgenerator.h"
+#include "landxmlwriter.h"
 
 namespace {
 
@@ -367,6 +369,24 @@ int main(int argc, char **argv)
                                               options.dir + "/ergebnis.txt"};
     std::vector<std::string> compareArgs = runArgs;
     compareArgs.insert(compareArgs.end(), {"--compare-json", options.dir + "/vergleich.json"});
+    std::vector<std::string> prismArgs = runArgs;
+    prismArgs.insert(prismArgs.end(), {"--prisms", options.dir + "/prismen.csv"});
+    // The same job as a LandXML file, converted back to REB files.
+    const std::string landXml = options.dir + "/job.xml";
+    const std::string xmlText = landXmlOfJob(largest.generated.coordinates, CoordinateType::DA45,
+                                             largest.generated.triangles);
+    writeFile(landXml, xmlText);
+    const std::vector<std::string> convertArgs = {options.cli,
+                                                  "convert",
+                                                  landXml,
+                                                  "--da45",
+                                                  options.dir + "/umgewandelt.d45",
+                                                  "--da58",
+                                                  options.dir + "/umgewandelt.d58"};
+    std::vector<Times> convertTimes, prismTimes;
+    long convertPeakKilobytes = 0;
+    int convertStatus = 0;
+    int prismStatus = 0;
     for (int r = 0; r < options.repeat; ++r) {
         floorTimes.push_back(readAndSplit(coords, triangles, lines));
         // The run with and without the comparison in turn, so that both meet the same load.
@@ -378,7 +398,16 @@ int main(int argc, char **argv)
         compareTimes.push_back(compared.times);
         comparePeakKilobytes = std::max(comparePeakKilobytes, compared.peakKilobytes);
         compareStatus = compared.status;
+        const ChildRun converted = runChild(convertArgs);
+        convertTimes.push_back(converted.times);
+        convertPeakKilobytes = std::max(convertPeakKilobytes, converted.peakKilobytes);
+        convertStatus = converted.status;
+        const ChildRun withPrisms = runChild(prismArgs);
+        prismTimes.push_back(withPrisms.times);
+        prismStatus = withPrisms.status;
     }
+    const Times convert = best(convertTimes);
+    const Times prisms = best(prismTimes);
     const Times floor = best(floorTimes);
     const Times cli = best(cliTimes);
     const Times compared = best(compareTimes);
@@ -436,6 +465,23 @@ int main(int argc, char **argv)
         static_cast<double>(comparePeakKilobytes) / 1024.0, inputBytes / 1048576.0,
         static_cast<double>(comparePeakKilobytes) * 1024.0 / inputBytes);
 
+    std::printf("\nkubato-cli convert der LandXML-Datei desselben Auftrags (%.0f MB) gegen run der "
+                "REB-Dateien (Exit-Code %d):\n",
+                static_cast<double>(xmlText.size()) / 1048576.0, convertStatus);
+    std::printf("  %-36s Wand %7.3f s   CPU %7.3f s\n", "run", cli.wall, cli.cpu);
+    std::printf("  %-36s Wand %7.3f s   CPU %7.3f s\n", "convert", convert.wall, convert.cpu);
+    // "ä" takes two bytes of the field width.
+    std::printf("  %-37s Wand %7.2f     CPU %7.2f\n", "Verhältnis", convert.wall / cli.wall,
+                convert.cpu / cli.cpu);
+    std::printf("  Spitzenspeicher convert %.0f MB\n",
+                static_cast<double>(convertPeakKilobytes) / 1024.0);
+    std::printf("\nkubato-cli run mit und ohne --prisms, %s Prismen (Exit-Code %d):\n",
+                grouped(largest.triangles).c_str(), prismStatus);
+    std::printf("  %-36s Wand %7.3f s   CPU %7.3f s\n", "run", cli.wall, cli.cpu);
+    std::printf("  %-36s Wand %7.3f s   CPU %7.3f s\n", "run --prisms", prisms.wall, prisms.cpu);
+    std::printf("  %-36s Wand %7.2f     CPU %7.2f\n", "Mehrkosten / run",
+                (prisms.wall - cli.wall) / cli.wall, (prisms.cpu - cli.cpu) / cli.cpu);
+
     bool allSame = true;
     for (const SizeRow &row : rows) {
         allSame = allSame && (!row.literalRun || row.same);
@@ -444,5 +490,7 @@ int main(int argc, char **argv)
         std::error_code ignored;
         fs::remove_all(options.dir, ignored);
     }
-    return allSame && cliStatus == 0 && compareStatus == 0 ? 0 : 1;
+    return allSame && cliStatus == 0 && compareStatus == 0 && convertStatus == 0 && prismStatus == 0
+               ? 0
+               : 1;
 }
