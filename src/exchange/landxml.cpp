@@ -13,6 +13,7 @@
 #include "common/cp1252.h"
 #include "common/csv.h"
 #include "common/format.h"
+#include "common/largememory.h"
 #include "common/lines.h"
 #include "common/textindex.h"
 
@@ -155,7 +156,7 @@ struct PendingFace {
 
 class Reader {
 public:
-    explicit Reader(XML_Parser parser) : mParser(parser) {}
+    Reader(XML_Parser parser, std::size_t fileSize) : mParser(parser), mFileSize(fileSize) {}
 
     void start(const XML_Char *rawName, const XML_Char **attributes)
     {
@@ -176,6 +177,7 @@ public:
             takeUnit(name, attribute(attributes, "linearUnit"));
         } else if (name == "Surface") {
             mSurface = LandXmlSurface{};
+            reserveForRest();
             const XML_Char *surfaceName = attribute(attributes, "name");
             mSurface.name = surfaceName != nullptr ? surfaceName : "";
             mSurface.line = line();
@@ -272,6 +274,21 @@ public:
     }
 
 private:
+    // Makes room for the most points and faces the rest of the file can hold, with large pages:
+    // grown step by step, the tables of a million points would be copied again and again, and
+    // each of their pages be mapped on its own. Only what is written is ever mapped.
+    void reserveForRest()
+    {
+        const XML_Index at = XML_GetCurrentByteIndex(mParser);
+        const std::size_t rest =
+            at >= 0 && static_cast<std::size_t>(at) < mFileSize ? mFileSize - at : 0;
+        // A point takes at least "<P id="1">0 0 0</P>", a face "<F>1 2 3</F>".
+        reserveLarge(mSurface.points, 0, rest / 20);
+        reserveLarge(mSurface.faces, 0, rest / 12);
+        mSurface.ids.reserve(rest / 2);
+        adviseLargePages(mSurface.ids.data(), mSurface.ids.capacity());
+    }
+
     void takeUnit(std::string_view system, const XML_Char *unit)
     {
         if (mUnitSeen) {
@@ -414,6 +431,7 @@ private:
     }
 
     XML_Parser mParser;
+    std::size_t mFileSize;
     LandXmlModel mModel;
     int mDepth = 0;
     unsigned long mRootLine = 1;
@@ -524,7 +542,7 @@ LandXmlModel readLandXml(std::string_view bytes)
         model.error = "Nicht genug Arbeitsspeicher zum Lesen der Datei.";
         return model;
     }
-    Reader reader(parser);
+    Reader reader(parser, bytes.size());
     XML_SetUserData(parser, &reader);
     XML_SetElementHandler(parser, onStart, onEnd);
     XML_SetCharacterDataHandler(parser, onText);
@@ -682,6 +700,7 @@ RebTexts landXmlToReb(const LandXmlModel &model, std::vector<std::size_t> chosen
     // DA45: two points a line.
     LineWriter coordinates(texts.coordinates);
     texts.coordinates.reserve(entries.size() * 41 + 82);
+    adviseLargePages(texts.coordinates.data(), texts.coordinates.capacity());
     bool second = false;
     for (std::size_t e = 0; e < entries.size(); ++e) {
         if (sameAs[e] != e) {
@@ -701,23 +720,40 @@ RebTexts landXmlToReb(const LandXmlModel &model, std::vector<std::size_t> chosen
         ++texts.pointCount;
     }
 
-    // DA58: one triangle a line; the running number of a horizon counts 1 to 9999 and again.
+    // DA58: a line for each face, or for two faces (a, b, c) and (b, c, d) in a row, which a
+    // quadrilateral line a b c d stands for; the running number of a horizon counts the lines
+    // 1 to 9999 and again.
     LineWriter triangles(texts.triangles);
+    std::size_t faceCount = 0;
+    for (const std::size_t c : chosen) {
+        faceCount += model.surfaces[c].faces.size();
+    }
+    texts.triangles.reserve(faceCount * 82);
+    adviseLargePages(texts.triangles.data(), texts.triangles.capacity());
     for (std::size_t c = 0; c < chosen.size(); ++c) {
         const LandXmlSurface &s = model.surfaces[chosen[c]];
+        const auto numberOf = [&](std::uint32_t point) -> const std::string & {
+            return numbers[sameAs[entryOf[c][point]]];
+        };
         const long kz = static_cast<long>(c) + 1;
         long running = 0;
-        for (const auto &face : s.faces) {
+        for (std::size_t f = 0; f < s.faces.size(); ++f) {
+            const auto &face = s.faces[f];
             triangles.begin();
             triangles.right(2, "58");
             triangles.right(9, kz);
             running = running == 9999 ? 1 : running + 1;
             triangles.right(20, running);
-            const int lasts[3] = {30, 40, 50};
-            for (std::size_t k = 0; k < 3; ++k) {
-                triangles.right(lasts[k], numbers[sameAs[entryOf[c][face[k]]]]);
-            }
+            triangles.right(30, numberOf(face[0]));
+            triangles.right(40, numberOf(face[1]));
+            triangles.right(50, numberOf(face[2]));
             ++texts.triangleCount;
+            if (f + 1 < s.faces.size() && s.faces[f + 1][0] == face[1] &&
+                s.faces[f + 1][1] == face[2]) {
+                ++f;
+                triangles.right(60, numberOf(s.faces[f][2]));
+                ++texts.triangleCount;
+            }
         }
     }
     return texts;

@@ -62,8 +62,10 @@ struct RenumberedPoint {
 };
 
 // The REB texts of the chosen surfaces: DA45 and DA58, Windows-1252, lines of 80 columns ended
-// by CR LF. The surfaces become horizons KZ 1, 2, ... in file order. When any id could not be a
-// point number, all points are numbered 1, 2, 3, ... and renumbered tells old and new.
+// by CR LF. The surfaces become horizons KZ 1, 2, ... in file order. A DA58 line holds a face,
+// or two faces (a, b, c) and (b, c, d) in a row as the quadrilateral a b c d, which the run
+// takes as just these two triangles. When any id could not be a point number, all points are
+// numbered 1, 2, 3, ... and renumbered tells old and new.
 struct RebTexts {
     std::string error; // Windows-1252, naming the line; the texts are empty then
     std::string coordinates;

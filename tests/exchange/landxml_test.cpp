@@ -117,15 +117,16 @@ TEST(LandXml, TextsPassTheChecksInTheirFixedColumns)
         "<F>-1 2 4</F>\n<F i=\"1\">1 2 3</F>\n</Faces><Pnts>\n<P id=\"1\">10 20 3</P>\n"
         "<P id=\"2\">10 30 3</P>\n<P id=\"3\">99 99 99</P>\n<P id=\"4\">20 20 4</P>\n"
         "</Pnts></Definition></Surface>\n" +
-        surface("unten", {{"1", "10 20 3"}, {"2", "10 30 3"}, {"5", "20 20 1"}}, {"1 2 5"}) +
+        surface("unten", {{"1", "10 20 3"}, {"2", "10 30 3"}, {"5", "20 20 1"}, {"6", "20 30 1"}},
+                {"1 2 5", "2 5 6"}) +
         "</Surfaces>\n" + units("Metric", "meter"));
     const RebTexts texts = convertAll(xml);
     ASSERT_EQ(texts.error, "");
     EXPECT_TRUE(texts.renumbered.empty());
-    EXPECT_EQ(texts.pointCount, 4); // 1 and 2 are shared, 3 is unused
-    EXPECT_EQ(texts.triangleCount, 2);
+    EXPECT_EQ(texts.pointCount, 5); // 1 and 2 are shared, 3 is unused
+    EXPECT_EQ(texts.triangleCount, 3);
     const std::vector<std::string> coordinates = linesOf(texts.coordinates);
-    ASSERT_EQ(coordinates.size(), 2u);
+    ASSERT_EQ(coordinates.size(), 3u);
     EXPECT_EQ(coordinates[0], line45()
                                   .number("1")
                                   .y("20000")
@@ -136,12 +137,23 @@ TEST(LandXml, TextsPassTheChecksInTheirFixedColumns)
                                   .x2("10000")
                                   .z2("3000")
                                   .str());
-    EXPECT_EQ(coordinates[1].substr(0, 40),
-              line45().number("4").y("20000").x("20000").z("4000").str().substr(0, 40));
-    EXPECT_EQ(coordinates[1].size(), 80u);
+    EXPECT_EQ(coordinates[1], line45()
+                                  .number("4")
+                                  .y("20000")
+                                  .x("20000")
+                                  .z("4000")
+                                  .number2("5")
+                                  .y2("20000")
+                                  .x2("20000")
+                                  .z2("1000")
+                                  .str());
+    EXPECT_EQ(coordinates[2].substr(0, 40),
+              line45().number("6").y("30000").x("20000").z("1000").str().substr(0, 40));
+    EXPECT_EQ(coordinates[2].size(), 80u);
     EXPECT_EQ(linesOf(texts.triangles),
               (std::vector<std::string>{line58().kz("1").number("1").corners("1", "2", "4"),
-                                        line58().kz("2").number("1").corners("1", "2", "5")}));
+                                        // (1 2 5) and (2 5 6) in a row: a quadrilateral
+                                        line58().kz("2").number("1").corners("1", "2", "5", "6")}));
     EXPECT_TRUE(checkCoordinates(texts.coordinates, CoordinateType::DA45).messages.empty());
     const TriangleCheck triangles = checkTriangles(texts.triangles);
     EXPECT_TRUE(triangles.messages.empty());
@@ -283,36 +295,6 @@ TEST(LandXml, BadFilesAreToldWithTheirLine)
     }
 }
 
-// The lines of a result list with the running numbers (columns 5-9 of a prism line) blanked:
-// a quadrilateral line of a REB file gives two triangles of one number, LandXML two faces.
-std::vector<std::string> withoutRunningNumbers(const TextList &list)
-{
-    std::vector<std::string> lines;
-    for (std::size_t i = 0; i < list.count(); ++i) {
-        std::string line(list.line(i));
-        if (line.size() > 20 && line.find_first_not_of(" 0123456789") > 17) {
-            line.replace(4, 5, 5, ' ');
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-// The lines of a protocol list without the lines that name triangles by their identifier,
-// which holds the running number.
-std::vector<std::string> withoutTriangleIdents(const TextList &list)
-{
-    std::vector<std::string> lines;
-    for (std::size_t i = 0; i < list.count(); ++i) {
-        const std::string line(list.line(i));
-        if (line.find_first_not_of(" 0123456789=") != std::string::npos ||
-            line.find('=') == std::string::npos) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
-
 TEST(LandXml, GeneratedJobRoundTripGivesTheSameVolumeAndLists)
 {
     const GeneratedJob job = generateJob({12, CoordinateType::DA45, 7});
@@ -332,8 +314,10 @@ TEST(LandXml, GeneratedJobRoundTripGivesTheSameVolumeAndLists)
     EXPECT_NE(reb.TotalVolume, 0.0);
     EXPECT_EQ(xml.TotalVolume, reb.TotalVolume);
     EXPECT_EQ(xml.VolLabel, reb.VolLabel);
-    EXPECT_EQ(withoutTriangleIdents(xml.protocol), withoutTriangleIdents(reb.protocol));
-    EXPECT_EQ(withoutRunningNumbers(xml.result), withoutRunningNumbers(reb.result));
+    // The faces of a quadrilateral line come back as that line, so even the running numbers
+    // and the identifiers of the triangles are the same.
+    EXPECT_EQ(xml.protocol.text(), reb.protocol.text());
+    EXPECT_EQ(xml.result.text(), reb.result.text());
 }
 
 } // namespace
