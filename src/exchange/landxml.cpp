@@ -15,6 +15,7 @@
 #include "common/format.h"
 #include "common/largememory.h"
 #include "common/lines.h"
+#include "common/pointnumber.h"
 #include "common/textindex.h"
 
 namespace kubato {
@@ -79,6 +80,24 @@ std::optional<double> toNumber(std::string_view token)
                                            std::chars_format::general);
     if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
         return std::nullopt;
+    }
+    return value;
+}
+
+// The value of an id written as a whole number in its one plain form ("0", "17"; not "017",
+// "+17" or "1e1"), below a billion; nothing for any other id. Two such ids are the same text
+// exactly when their values are equal.
+std::optional<std::uint32_t> wholeNumber(std::string_view id)
+{
+    if (id.empty() || id.size() > 9 || (id[0] == '0' && id.size() > 1)) {
+        return std::nullopt;
+    }
+    std::uint32_t value = 0;
+    for (const char c : id) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<std::uint32_t>(c - '0');
     }
     return value;
 }
@@ -187,6 +206,7 @@ public:
             const XML_Char *type = attribute(attributes, "surfType");
             mTin = type != nullptr && std::string_view(type) == "TIN";
             mIndex.reset();
+            mDense.clear();
             mIndexed = 0;
             mPending.clear();
         } else if (mTin && name == "P") {
@@ -357,15 +377,43 @@ private:
     // apart.
     bool indexPoints()
     {
-        if (mIndex && mIndexed == mSurface.points.size()) {
+        if (mIndexed == mSurface.points.size() && (mIndex || !mDense.empty())) {
             return true;
         }
-        std::vector<bool> firsts;
-        mIndex.emplace(mSurface.points.size(), IdOf{&mSurface}, &firsts);
-        mIndexed = mSurface.points.size();
-        const auto twice = std::find(firsts.begin(), firsts.end(), false);
-        if (twice != firsts.end()) {
-            const std::size_t p = static_cast<std::size_t>(twice - firsts.begin());
+        const std::size_t count = mSurface.points.size();
+        mIndexed = count;
+        mIndex.reset();
+        mDense.clear();
+        std::optional<std::size_t> twice;
+        // Ids that are whole numbers, as most files write them, not much larger than their
+        // count are looked up in a plain array: a face's three look-ups then cost an access
+        // each instead of a hash probe into a table of millions.
+        std::uint64_t largest = 0;
+        bool whole = count > 0;
+        for (std::size_t p = 0; p < count && whole; ++p) {
+            const std::optional<std::uint32_t> value = wholeNumber(mSurface.id(p));
+            whole = value.has_value();
+            largest = whole ? std::max<std::uint64_t>(largest, *value) : largest;
+        }
+        if (whole && largest <= 4 * std::uint64_t{count} + 1024) {
+            mDense.assign(static_cast<std::size_t>(largest) + 1, 0);
+            for (std::size_t p = 0; p < count; ++p) {
+                std::uint32_t &slot = mDense[*wholeNumber(mSurface.id(p))];
+                if (slot != 0 && !twice) {
+                    twice = p;
+                }
+                slot = static_cast<std::uint32_t>(p + 1);
+            }
+        } else {
+            std::vector<bool> firsts;
+            mIndex.emplace(count, IdOf{&mSurface}, &firsts);
+            const auto second = std::find(firsts.begin(), firsts.end(), false);
+            if (second != firsts.end()) {
+                twice = static_cast<std::size_t>(second - firsts.begin());
+            }
+        }
+        if (twice) {
+            const std::size_t p = *twice;
             fail(atLine(mSurface.points[p].line, "Die Punkt-ID " + quoted(mSurface.id(p)) +
                                                      std::string(" kommt in der Fläche "_cp) +
                                                      quoted(mSurface.name) +
@@ -373,6 +421,18 @@ private:
             return false;
         }
         return true;
+    }
+
+    std::optional<std::size_t> findPoint(std::string_view id) const
+    {
+        if (mIndex) {
+            return mIndex->find(id);
+        }
+        const std::optional<std::uint32_t> value = wholeNumber(id);
+        if (!value || *value >= mDense.size() || mDense[*value] == 0) {
+            return std::nullopt;
+        }
+        return mDense[*value] - 1;
     }
 
     // Takes a visible face; one naming a point not read yet waits for the end of the
@@ -389,7 +449,7 @@ private:
             // A negative reference names the point of its absolute value.
             const std::string_view id =
                 token.size() > 1 && token.front() == '-' ? token.substr(1) : token;
-            const std::optional<std::size_t> point = mIndex->find(id);
+            const std::optional<std::size_t> point = findPoint(id);
             if (!point) {
                 unknown = std::string(token);
                 return false;
@@ -447,6 +507,7 @@ private:
     unsigned long mElementLine = 0;
     LandXmlSurface mSurface;
     std::optional<IdIndex> mIndex;
+    std::vector<std::uint32_t> mDense; // point index + 1 by whole-number id, 0 for none
     std::size_t mIndexed = 0;
     std::vector<PendingFace> mPending;
 };
@@ -488,15 +549,18 @@ std::optional<long> toMillimetres(double value, double millimetresPerUnit)
 // An id that can stand as it is in the seven columns of a DA45 number: one to seven
 // Windows-1252 characters, none of them blank or a control character (a blank would be
 // dropped by the check and the number would change).
-bool fitsNumberColumns(std::string_view utf8, std::string &cp1252)
+bool fitsNumberColumns(std::string_view utf8, PointNumber &number)
 {
     if (utf8.empty() || utf8.size() > 4 * 7) {
         return false;
     }
-    cp1252 = utf8ToCp1252(utf8);
-    if (cp1252.empty() || cp1252.size() > 7 || cp1252ToUtf8(cp1252) != utf8) {
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const std::string cp1252 = ascii ? std::string(utf8) : utf8ToCp1252(utf8);
+    if (cp1252.empty() || cp1252.size() > 7 || (!ascii && cp1252ToUtf8(cp1252) != utf8)) {
         return false;
     }
+    number = PointNumber(cp1252);
     return std::all_of(cp1252.begin(), cp1252.end(), [](char c) {
         const auto b = static_cast<unsigned char>(c);
         return b > 0x20 && b != 0x7f;
@@ -546,8 +610,10 @@ LandXmlModel readLandXml(std::string_view bytes)
     XML_SetUserData(parser, &reader);
     XML_SetElementHandler(parser, onStart, onEnd);
     XML_SetCharacterDataHandler(parser, onText);
-    // The parser takes an int length: a file larger than that goes in parts.
-    constexpr std::size_t Part = std::size_t{1} << 30;
+    // The parser copies what it is given into a buffer of its own: given in parts of a
+    // megabyte, that buffer stays small and in the caches instead of a second copy of a file
+    // of a hundred megabytes.
+    constexpr std::size_t Part = std::size_t{1} << 20;
     std::size_t at = 0;
     do {
         const std::size_t size = std::min(Part, bytes.size() - at);
@@ -664,7 +730,7 @@ RebTexts landXmlToReb(const LandXmlModel &model, std::vector<std::size_t> chosen
     std::vector<bool> firsts;
     const FirstTextIndex index(entries.size(), idOf, &firsts);
     std::vector<std::uint32_t> sameAs(entries.size()); // the entry whose number an entry takes
-    std::vector<std::string> numbers(entries.size());
+    std::vector<PointNumber> numbers(entries.size());
     bool keepIds = true;
     for (std::size_t e = 0; e < entries.size(); ++e) {
         sameAs[e] = static_cast<std::uint32_t>(e);
@@ -690,10 +756,10 @@ RebTexts landXmlToReb(const LandXmlModel &model, std::vector<std::size_t> chosen
                                   "einer Punktnummer fassen."_cp;
                     return texts;
                 }
-                numbers[e] = std::to_string(++next);
+                numbers[e] = PointNumber(std::to_string(++next));
             }
             texts.renumbered.push_back({model.surfaces[chosen[entries[e].surface]].name,
-                                        std::string(idOf(e)), std::stol(numbers[sameAs[e]])});
+                                        std::string(idOf(e)), std::stol(numbers[sameAs[e]].str())});
         }
     }
 
@@ -732,7 +798,7 @@ RebTexts landXmlToReb(const LandXmlModel &model, std::vector<std::size_t> chosen
     adviseLargePages(texts.triangles.data(), texts.triangles.capacity());
     for (std::size_t c = 0; c < chosen.size(); ++c) {
         const LandXmlSurface &s = model.surfaces[chosen[c]];
-        const auto numberOf = [&](std::uint32_t point) -> const std::string & {
+        const auto numberOf = [&](std::uint32_t point) {
             return numbers[sameAs[entryOf[c][point]]];
         };
         const long kz = static_cast<long>(c) + 1;
