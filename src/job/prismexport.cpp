@@ -1,11 +1,11 @@
 #include "job/prismexport.h"
 
+#include <fstream>
+#include <utility>
+
 #include "calc/calcrun.h"
 #include "calc/prismcsv.h"
 #include "common/cp1252.h"
-
-#include <fstream>
-#include <utility>
 
 namespace kubato {
 
