@@ -195,6 +195,14 @@ TEST(CliRun, PrismFileSumsPerHorizonAreTheResultListSums)
     }
     EXPECT_EQ(sumLines, expected);
 
+    // The prism file changes no list.
+    const std::string plain = dir.path() + "/erg-ohne.txt";
+    ASSERT_EQ(kubatoCli({"run", "--coords", test::examplePath("bsp.d45"), "--da45", "--triangles",
+                         test::examplePath("bsp.d58"), "--date", "05.03.2024", "--result", plain})
+                  .code,
+              0);
+    EXPECT_EQ(test::readAll(result), test::readAll(plain));
+
     const CliResult refused =
         kubatoCli({"run", "--coords", test::examplePath("bsp.d45"), "--da45", "--triangles",
                    test::examplePath("bsp.d58"), "--prisms", test::examplePath("bsp.d58")});
