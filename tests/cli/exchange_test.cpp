@@ -173,7 +173,8 @@ TEST(CliRun, PrismFileSumsPerHorizonAreTheResultListSums)
     // The same prisms in the same order as the result list's lines.
     std::vector<std::string> listed;
     std::vector<std::string> sumLines;
-    for (const std::string_view line : splitLines(test::readAll(result))) {
+    const std::string resultText = test::readAll(result);
+    for (const std::string_view line : splitLines(resultText)) {
         const std::string text(line);
         if (text.starts_with(" Summen Bodenhorizont")) {
             sumLines.push_back(text);
