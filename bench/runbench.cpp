@@ -373,9 +373,15 @@ int main(int argc, char **argv)
     prismArgs.insert(prismArgs.end(), {"--prisms", options.dir + "/prismen.csv"});
     // The same job as a LandXML file, converted back to REB files.
     const std::string landXml = options.dir + "/job.xml";
-    const std::string xmlText = landXmlOfJob(largest.generated.coordinates, CoordinateType::DA45,
-                                             largest.generated.triangles);
-    writeFile(landXml, xmlText);
+    // Written and let go at once: the programs run below are forked from this one, and what it
+    // holds would count in their peak memory until they start.
+    std::size_t xmlBytes = 0;
+    {
+        const std::string xmlText = landXmlOfJob(largest.generated.coordinates,
+                                                 CoordinateType::DA45, largest.generated.triangles);
+        writeFile(landXml, xmlText);
+        xmlBytes = xmlText.size();
+    }
     const std::vector<std::string> convertArgs = {options.cli,
                                                   "convert",
                                                   landXml,
@@ -467,7 +473,7 @@ int main(int argc, char **argv)
 
     std::printf("\nkubato-cli convert der LandXML-Datei desselben Auftrags (%.0f MB) gegen run der "
                 "REB-Dateien (Exit-Code %d):\n",
-                static_cast<double>(xmlText.size()) / 1048576.0, convertStatus);
+                static_cast<double>(xmlBytes) / 1048576.0, convertStatus);
     std::printf("  %-36s Wand %7.3f s   CPU %7.3f s\n", "run", cli.wall, cli.cpu);
     std::printf("  %-36s Wand %7.3f s   CPU %7.3f s\n", "convert", convert.wall, convert.cpu);
     // "ä" takes two bytes of the field width.
