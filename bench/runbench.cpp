@@ -24,6 +24,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "calc/calcrun.h"
@@ -189,6 +190,25 @@ ChildRun runChild(const std::vector<std::string> &args)
     return run;
 }
 
+// The calls of one kind, run again and again in turn with the others: their times, the peak
+// memory of the largest and the exit code of the last.
+struct TimedCalls {
+    explicit TimedCalls(std::vector<std::string> calledWith) : args(std::move(calledWith)) {}
+
+    std::vector<std::string> args;
+    std::vector<Times> times;
+    long peakKilobytes = 0;
+    int status = 0;
+
+    void runOnce()
+    {
+        const ChildRun run = runChild(args);
+        times.push_back(run.times);
+        peakKilobytes = std::max(peakKilobytes, run.peakKilobytes);
+        status = run.status;
+    }
+};
+
 // The floor of any run: both files read and split into their lines.
 Times readAndSplit(const std::string &coords, const std::string &triangles, long &lines)
 {
@@ -344,12 +364,8 @@ int main(int argc, char **argv)
     const double inputBytes = static_cast<double>(largest.generated.coordinates.size() +
                                                   largest.generated.triangles.size());
     std::cerr << "kubato-cli run (" << grouped(largest.points) << " Punkte) ..." << std::endl;
-    std::vector<Times> floorTimes, cliTimes, compareTimes;
+    std::vector<Times> floorTimes;
     long lines = 0;
-    long peakKilobytes = 0;
-    long comparePeakKilobytes = 0;
-    int cliStatus = 0;
-    int compareStatus = 0;
     const std::vector<std::string> runArgs = {options.cli,
                                               "run",
                                               "--coords",
@@ -389,34 +405,27 @@ int main(int argc, char **argv)
                                                   options.dir + "/umgewandelt.d45",
                                                   "--da58",
                                                   options.dir + "/umgewandelt.d58"};
-    std::vector<Times> convertTimes, prismTimes;
-    long convertPeakKilobytes = 0;
-    int convertStatus = 0;
-    int prismStatus = 0;
+    TimedCalls runCalls{runArgs}, compareCalls{compareArgs}, convertCalls{convertArgs},
+        prismCalls{prismArgs};
     for (int r = 0; r < options.repeat; ++r) {
         floorTimes.push_back(readAndSplit(coords, triangles, lines));
-        // The run with and without the comparison in turn, so that both meet the same load.
-        const ChildRun cli = runChild(runArgs);
-        cliTimes.push_back(cli.times);
-        peakKilobytes = std::max(peakKilobytes, cli.peakKilobytes);
-        cliStatus = cli.status;
-        const ChildRun compared = runChild(compareArgs);
-        compareTimes.push_back(compared.times);
-        comparePeakKilobytes = std::max(comparePeakKilobytes, compared.peakKilobytes);
-        compareStatus = compared.status;
-        const ChildRun converted = runChild(convertArgs);
-        convertTimes.push_back(converted.times);
-        convertPeakKilobytes = std::max(convertPeakKilobytes, converted.peakKilobytes);
-        convertStatus = converted.status;
-        const ChildRun withPrisms = runChild(prismArgs);
-        prismTimes.push_back(withPrisms.times);
-        prismStatus = withPrisms.status;
+        // The calls in turn, so that all meet the same load.
+        for (TimedCalls *calls : {&runCalls, &compareCalls, &convertCalls, &prismCalls}) {
+            calls->runOnce();
+        }
     }
-    const Times convert = best(convertTimes);
-    const Times prisms = best(prismTimes);
     const Times floor = best(floorTimes);
-    const Times cli = best(cliTimes);
-    const Times compared = best(compareTimes);
+    const Times cli = best(runCalls.times);
+    const Times compared = best(compareCalls.times);
+    const Times convert = best(convertCalls.times);
+    const Times prisms = best(prismCalls.times);
+    const long peakKilobytes = runCalls.peakKilobytes;
+    const long comparePeakKilobytes = compareCalls.peakKilobytes;
+    const long convertPeakKilobytes = convertCalls.peakKilobytes;
+    const int cliStatus = runCalls.status;
+    const int compareStatus = compareCalls.status;
+    const int convertStatus = convertCalls.status;
+    const int prismStatus = prismCalls.status;
 
     std::printf("KUBATO – Laufzeiten großer Aufträge (DA45 + DA58, erzeugt; bestes von %d "
                 "schnellen Läufen)\n\n",
