@@ -620,7 +620,7 @@ int convertLandXml(const std::vector<std::string> &args, std::ostream &out, std:
     }
     const LandXmlFileReading file = readLandXmlFile(options.input);
     if (!file.opened.ok) {
-        printLine(err, file.opened.error);
+        err << "kubato-cli: " << cp1252ToUtf8(file.opened.error) << '\n';
         // A file that cannot be read is a call that cannot be served; a file read but not
         // taken is a faulty input.
         return file.faulty ? 1 : 2;
@@ -629,7 +629,7 @@ int convertLandXml(const std::vector<std::string> &args, std::ostream &out, std:
     if (options.surfaces) {
         const SurfaceChoice choice = surfacesByName(file.model, *options.surfaces);
         if (!choice.error.empty()) {
-            printLine(err, choice.error);
+            err << "kubato-cli: " << cp1252ToUtf8(choice.error) << '\n';
             return 2;
         }
         chosen = choice.indices;
@@ -645,7 +645,7 @@ int convertLandXml(const std::vector<std::string> &args, std::ostream &out, std:
     }
     const LandXmlConversion conversion = convertLandXmlFile(options.input, file.model, chosen);
     if (!conversion.opened.ok) {
-        printLine(err, conversion.opened.error);
+        err << "kubato-cli: " << cp1252ToUtf8(conversion.opened.error) << '\n';
         return 1;
     }
     const RebTexts &texts = conversion.texts;

@@ -97,7 +97,8 @@ TEST(CliConvert, RefusedCallsAndFiles)
         {"unknown surface",
          {"convert", three, "--da45", out, "--surfaces", "A,C"},
          2,
-         "Die Datei enthält keine TIN-Fläche \"C\"; sie enthält \"A\", \"B\", \"Punkt-IDs zu "
+         "kubato-cli: Die Datei enthält keine TIN-Fläche \"C\"; sie enthält \"A\", \"B\", "
+         "\"Punkt-IDs zu "
          "lang\".\n"},
         {"three names",
          {"convert", three, "--da45", out, "--surfaces", "A,B,A"},
@@ -115,7 +116,7 @@ TEST(CliConvert, RefusedCallsAndFiles)
         {"bad file",
          {"convert", bad, "--da45", out},
          1,
-         "Die LandXML-Datei \"" + bad +
+         "kubato-cli: Die LandXML-Datei \"" + bad +
              "\" kann nicht umgewandelt werden. Zeile 3: Die Datei ist kein gültiges XML (das "
              "schließende Element passt nicht).\n"},
     };
