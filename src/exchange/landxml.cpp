@@ -277,7 +277,14 @@ public:
         }
     }
 
-    LandXmlModel take() { return std::move(mModel); }
+    // The model read; with a finding, no surface, not even one read before it.
+    LandXmlModel take()
+    {
+        if (!mModel.error.empty()) {
+            mModel.surfaces.clear();
+        }
+        return std::move(mModel);
+    }
     bool failed() const { return !mModel.error.empty(); }
 
     void fail(std::string message)

@@ -43,7 +43,8 @@ struct LandXmlSurface {
 };
 
 // A LandXML file as read: its TIN surfaces in file order and the millimetres of its length unit;
-// error (Windows-1252) is set, naming the line, when the file cannot be taken.
+// error (Windows-1252) is set, naming the line, when the file cannot be taken, and then there is
+// no surface.
 struct LandXmlModel {
     std::string error;
     std::vector<LandXmlSurface> surfaces;

@@ -250,6 +250,9 @@ TEST(LandXml, BadFilesAreToldWithTheirLine)
         {"broken XML", landXml(meter + "<Surfaces>\n<Surface>\n</Surfaces>\n"),
          "Zeile 6: Die Datei ist kein gültiges XML (das schließende Element passt nicht)."},
         {"empty", "", "Zeile 1: Die Datei enthält kein XML-Element."},
+        {"broken after a whole surface",
+         landXml(meter + "<Surfaces>\n" + surface("S", kSquare, {"1 2 3"}) + "<Surface>\n"),
+         "Zeile 13: Die Datei ist kein gültiges XML (das schließende Element passt nicht)."},
         {"other root", "<?xml version=\"1.0\"?>\n<kml/>\n",
          "Zeile 2: Die Datei ist keine LandXML-Datei (ihr äußerstes Element heißt \"kml\")."},
         {"no units", landXml(surfaces(surface("S", kSquare, {"1 2 3"}))),
@@ -285,7 +288,9 @@ TEST(LandXml, BadFilesAreToldWithTheirLine)
         SCOPED_TRACE(c.name);
         const LandXmlModel model = readLandXml(c.xml);
         std::string error = model.error;
-        if (error.empty()) {
+        if (!error.empty()) {
+            EXPECT_TRUE(model.surfaces.empty());
+        } else {
             EXPECT_EQ(model.surfaces.size(), 1u);
             const RebTexts texts = landXmlToReb(model, {0});
             EXPECT_EQ(texts.coordinates, "");
