@@ -4,8 +4,9 @@
 // time, with the literal ones, checks that both give the same lists, and times kubato-cli run
 // on the largest job against the floor of reading both files and splitting them into lines,
 // with the peak memory of that run, and beside it the same run with the horizon comparison
-// (--compare-json); it also times the control graphic of the largest job and, in a build with
-// Qt, its first picture and the difference map painted offscreen as the window paints them.
+// (--compare-json), with every prism written (--prisms), and kubato-cli convert of the same
+// job written as LandXML; it also times the control graphic of the largest job and, in a build
+// with Qt, its first picture and the difference map painted offscreen as the window paints them.
 // Every time is given as wall-clock time and as processor time; the processor time is the
 // steadier figure on a machine that other work shares.
 //
@@ -24,6 +25,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "calc/calcrun.h"
@@ -32,6 +34,7 @@
 #include "common/lines.h"
 #include "graphic/scene.h"
 #include "jobgenerator.h"
+#include "landxmlwriter.h"
 
 #ifdef KUBATO_BENCH_PICTURES
 #include <QFont>
@@ -125,6 +128,25 @@ public:
     void polyline(std::span<const PixelPoint>) override {}
     void text(PixelPoint, std::string_view) override {}
     long polygons = 0;
+};
+
+// The calls of one kind, run again and again in turn with the others: their times, the peak
+// memory of the largest and the exit code of the last.
+struct TimedCalls {
+    explicit TimedCalls(std::vector<std::string> calledWith) : args(std::move(calledWith)) {}
+
+    std::vector<std::string> args;
+    std::vector<Times> times;
+    long peakKilobytes = 0;
+    int status = 0;
+
+    void runOnce()
+    {
+        const ChildRun run = runChild(args);
+        times.push_back(run.times);
+        peakKilobytes = std::max(peakKilobytes, run.peakKilobytes);
+        status = run.status;
+    }
 };
 
 // The floor of any run: both files read and split into their lines.
@@ -328,12 +350,8 @@ int main(int argc, char **argv)
     const double inputBytes = static_cast<double>(largest.generated.coordinates.size() +
                                                   largest.generated.triangles.size());
     std::cerr << "kubato-cli run (" << grouped(largest.points) << " Punkte) ..." << std::endl;
-    std::vector<Times> floorTimes, cliTimes, compareTimes;
+    std::vector<Times> floorTimes;
     long lines = 0;
-    long peakKilobytes = 0;
-    long comparePeakKilobytes = 0;
-    int cliStatus = 0;
-    int compareStatus = 0;
     const std::vector<std::string> runArgs = {options.cli,
                                               "run",
                                               "--coords",
@@ -353,21 +371,47 @@ int main(int argc, char **argv)
                                               options.dir + "/ergebnis.txt"};
     std::vector<std::string> compareArgs = runArgs;
     compareArgs.insert(compareArgs.end(), {"--compare-json", options.dir + "/vergleich.json"});
+    std::vector<std::string> prismArgs = runArgs;
+    prismArgs.insert(prismArgs.end(), {"--prisms", options.dir + "/prismen.csv"});
+    // The same job as a LandXML file, converted back to REB files.
+    const std::string landXml = options.dir + "/job.xml";
+    // Written and let go at once: the programs run below are forked from this one, and what it
+    // holds would count in their peak memory until they start.
+    std::size_t xmlBytes = 0;
+    {
+        const std::string xmlText = landXmlOfJob(largest.generated.coordinates,
+                                                 CoordinateType::DA45, largest.generated.triangles);
+        writeFile(landXml, xmlText);
+        xmlBytes = xmlText.size();
+    }
+    const std::vector<std::string> convertArgs = {options.cli,
+                                                  "convert",
+                                                  landXml,
+                                                  "--da45",
+                                                  options.dir + "/umgewandelt.d45",
+                                                  "--da58",
+                                                  options.dir + "/umgewandelt.d58"};
+    TimedCalls runCalls{runArgs}, compareCalls{compareArgs}, convertCalls{convertArgs},
+        prismCalls{prismArgs};
     for (int r = 0; r < options.repeat; ++r) {
         floorTimes.push_back(readAndSplit(coords, triangles, lines));
-        // The run with and without the comparison in turn, so that both meet the same load.
-        const ChildRun cli = runChild(runArgs);
-        cliTimes.push_back(cli.times);
-        peakKilobytes = std::max(peakKilobytes, cli.peakKilobytes);
-        cliStatus = cli.status;
-        const ChildRun compared = runChild(compareArgs);
-        compareTimes.push_back(compared.times);
-        comparePeakKilobytes = std::max(comparePeakKilobytes, compared.peakKilobytes);
-        compareStatus = compared.status;
+        // The calls in turn, so that all meet the same load.
+        for (TimedCalls *calls : {&runCalls, &compareCalls, &convertCalls, &prismCalls}) {
+            calls->runOnce();
+        }
     }
     const Times floor = best(floorTimes);
-    const Times cli = best(cliTimes);
-    const Times compared = best(compareTimes);
+    const Times cli = best(runCalls.times);
+    const Times compared = best(compareCalls.times);
+    const Times convert = best(convertCalls.times);
+    const Times prisms = best(prismCalls.times);
+    const long peakKilobytes = runCalls.peakKilobytes;
+    const long comparePeakKilobytes = compareCalls.peakKilobytes;
+    const long convertPeakKilobytes = convertCalls.peakKilobytes;
+    const int cliStatus = runCalls.status;
+    const int compareStatus = compareCalls.status;
+    const int convertStatus = convertCalls.status;
+    const int prismStatus = prismCalls.status;
 
     std::printf("KUBATO – Laufzeiten großer Aufträge (DA45 + DA58, erzeugt; bestes von %d "
                 "schnellen Läufen)\n\n",
@@ -435,6 +479,23 @@ int main(int argc, char **argv)
         static_cast<double>(comparePeakKilobytes) / 1024.0, inputBytes / 1048576.0,
         static_cast<double>(comparePeakKilobytes) * 1024.0 / inputBytes);
 
+    std::printf("\nkubato-cli convert der LandXML-Datei desselben Auftrags (%.0f MB) gegen run der "
+                "REB-Dateien (Exit-Code %d):\n",
+                static_cast<double>(xmlBytes) / 1048576.0, convertStatus);
+    std::printf("  %-36s Wand %7.3f s   CPU %7.3f s\n", "run", cli.wall, cli.cpu);
+    std::printf("  %-36s Wand %7.3f s   CPU %7.3f s\n", "convert", convert.wall, convert.cpu);
+    // "ä" takes two bytes of the field width.
+    std::printf("  %-37s Wand %7.2f     CPU %7.2f\n", "Verhältnis", convert.wall / cli.wall,
+                convert.cpu / cli.cpu);
+    std::printf("  Spitzenspeicher convert %.0f MB\n",
+                static_cast<double>(convertPeakKilobytes) / 1024.0);
+    std::printf("\nkubato-cli run mit und ohne --prisms, %s Prismen (Exit-Code %d):\n",
+                grouped(largest.triangles).c_str(), prismStatus);
+    std::printf("  %-36s Wand %7.3f s   CPU %7.3f s\n", "run", cli.wall, cli.cpu);
+    std::printf("  %-36s Wand %7.3f s   CPU %7.3f s\n", "run --prisms", prisms.wall, prisms.cpu);
+    std::printf("  %-36s Wand %7.2f     CPU %7.2f\n", "Mehrkosten / run",
+                (prisms.wall - cli.wall) / cli.wall, (prisms.cpu - cli.cpu) / cli.cpu);
+
     bool allSame = true;
     for (const SizeRow &row : rows) {
         allSame = allSame && (!row.literalRun || row.same);
@@ -443,5 +504,7 @@ int main(int argc, char **argv)
         std::error_code ignored;
         fs::remove_all(options.dir, ignored);
     }
-    return allSame && cliStatus == 0 && compareStatus == 0 ? 0 : 1;
+    return allSame && cliStatus == 0 && compareStatus == 0 && convertStatus == 0 && prismStatus == 0
+               ? 0
+               : 1;
 }

@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 #include "calc/pointchecks.h"
+#include "calc/prismcsv.h"
 #include "common/cp1252.h"
 #include "common/format.h"
 #include "compare/comparisonjson.h"
@@ -37,6 +39,7 @@ constexpr std::string_view kUsage =
     "                 [--kwz T] [--pos T] [--kzo T] [--zdzo T] [--kzu T] [--zdzu T]\n"
     "                 [--date TT.MM.JJJJ] [--protocol DATEI] [--result DATEI]\n"
     "                 [--encoding utf-8|cp1252] [--compare DATEI] [--compare-json DATEI]\n"
+    "                 [--prisms DATEI]\n"
     "      rechnet einen Auftrag wie das Programm: prüft beide Dateien, nimmt die daraus\n"
     "      vorbelegten DA57/DA59-Felder, ersetzt sie durch die angegebenen Texte (wie\n"
     "      eingetippt, also auch 1,5), prüft sie wie der OK-Knopf und startet die\n"
@@ -46,13 +49,23 @@ constexpr std::string_view kUsage =
     "      Ergebnisliste (ohne --result), die Volumenzeile und, falls gesetzt, der Fehlertext.\n"
     "      --compare schreibt den Horizontvergleich (Grundflächen, Volumen über und unter\n"
     "      dem unteren Horizont, Flächen ohne Gegenhorizont) als Liste in der Kodierung von\n"
-    "      --encoding, --compare-json dieselben Zahlen als JSON für Skripte.\n"
+    "      --encoding, --compare-json dieselben Zahlen als JSON für Skripte. --prisms\n"
+    "      schreibt jedes berechnete Prisma in der Reihenfolge der Berechnung als Zeile\n"
+    "      (KZ;Nr;Punkt 1;Punkt 2;Punkt 3;Grundfläche;Deckfläche;mittlere Höhe;Volumen,\n"
+    "      UTF-8, Dezimalpunkt, volle Genauigkeit, mit Kopfzeile).\n"
     "  kubato-cli map --coords DATEI [--da45] --triangles DATEI [--kobh T] ... [--zdzu T]\n"
     "                 --png DATEI [--width 1600] [--height 1000]\n"
     "      prüft den Auftrag wie run und schreibt die Differenzkarte (Höhenunterschied\n"
     "      oberer - unterer Horizont in Klassen, Flächen nur eines Horizonts schraffiert,\n"
     "      doppelt überdeckte Flächen markiert, Legende) als PNG-Bild der angegebenen Größe\n"
     "      in Pixeln. Nur in einem Programm mit Qt (KUBATO_UI=ON).\n"
+    "  kubato-cli convert DATEI.xml [--da45 DATEI] [--da58 DATEI] [--surfaces NAME,NAME]\n"
+    "      wandelt die TIN-Flächen einer LandXML-1.2-Datei in eine Koordinatendatei DA45\n"
+    "      und eine Dreiecksdatei DA58 (Windows-1252, CR LF, 80 Spalten); die Flächen\n"
+    "      werden in der Reihenfolge der Datei zu den Horizonten KZ 1, 2. Bei mehr als zwei\n"
+    "      Flächen wählt --surfaces die (eine oder zwei) Flächen nach ihrem Namen. Passen\n"
+    "      nicht alle Punkt-IDs als Punktnummer, werden die Punkte neu nummeriert und die\n"
+    "      Zuordnung steht in NAME.nummern.csv neben der DA45-Datei (sonst der DA58-Datei).\n"
     "  kubato-cli --help\n"
     "      zeigt diese Hilfe.\n"
     "\n"
@@ -63,7 +76,10 @@ constexpr std::string_view kUsage =
     "oder ein DA57/DA59-Wert nicht angenommen wird (die Meldungen stehen auf stderr); 2 bei\n"
     "falschem Aufruf oder einer Datei, die nicht gelesen oder geschrieben werden kann; 3, wenn\n"
     "die Berechnung Koordinaten nicht gefunden hat. map endet mit 0, wenn das Bild\n"
-    "geschrieben ist, sonst wie run mit 1 oder 2.\n";
+    "geschrieben ist, sonst wie run mit 1 oder 2.\n"
+    "Ergebnis von convert: 0 nach dem Schreiben; 1, wenn die Datei nicht umgewandelt werden\n"
+    "kann (die Meldung nennt die Zeile der Datei); 2 bei falschem Aufruf oder einer Datei,\n"
+    "die nicht gelesen oder geschrieben werden kann.\n";
 
 // Texts of the core are Windows-1252; the terminal gets UTF-8.
 void printLine(std::ostream &out, std::string_view cp1252)
@@ -170,6 +186,7 @@ struct RunOptions {
     std::string resultPath;
     std::string comparePath;
     std::string compareJsonPath;
+    std::string prismsPath;
     bool cp1252 = false;
     // map only
     std::string pngPath;
@@ -266,7 +283,8 @@ std::optional<int> parseRunOptions(const std::vector<std::string> &args, RunOpti
             fieldOption != std::end(kFieldOptions) || arg == "--coords" || arg == "--triangles" ||
             (map ? arg == "--png" || arg == "--width" || arg == "--height"
                  : arg == "--date" || arg == "--protocol" || arg == "--result" ||
-                       arg == "--encoding" || arg == "--compare" || arg == "--compare-json");
+                       arg == "--encoding" || arg == "--compare" || arg == "--compare-json" ||
+                       arg == "--prisms");
         if (!known) {
             return usageError(err, "Unbekannte Option \"" + arg + "\".");
         }
@@ -313,6 +331,8 @@ std::optional<int> parseRunOptions(const std::vector<std::string> &args, RunOpti
                                            "\" (erlaubt: 100 bis 8000 Pixel).");
             }
             (arg == "--width" ? options.width : options.height) = static_cast<int>(pixels);
+        } else if (arg == "--prisms") {
+            options.prismsPath = value;
         } else if (value == "utf-8" || value == "cp1252") {
             options.cp1252 = value == "cp1252";
         } else {
@@ -388,6 +408,24 @@ private:
     TriangleTableFill mTriangles;
 };
 
+// True, after the message, when output names one of the inputs (under any path).
+bool isInputFile(const std::string &output, std::initializer_list<const std::string *> inputs,
+                 std::ostream &err)
+{
+    if (output.empty()) {
+        return false;
+    }
+    for (const std::string *input : inputs) {
+        std::error_code ignored;
+        if (!input->empty() && std::filesystem::equivalent(output, *input, ignored)) {
+            err << "kubato-cli: Die Datei \"" << output
+                << "\" ist eine Eingabedatei und wird nicht überschrieben.\n";
+            return true;
+        }
+    }
+    return false;
+}
+
 // Compares the horizons of the accepted texts with the accepted values, as the run will
 // compute them.
 HorizonComparison compareAccepted(const Workbench &bench, const ControlValuesCheck &values)
@@ -412,12 +450,8 @@ std::optional<int> acceptJob(const RunOptions &options, Workbench &bench,
     // An output written over an input file would destroy the user's data.
     for (const std::string *list :
          {&options.protocolPath, &options.resultPath, &options.comparePath,
-          &options.compareJsonPath, &options.pngPath}) {
-        std::error_code ignored;
-        if (!list->empty() && (std::filesystem::equivalent(*list, options.coords, ignored) ||
-                               std::filesystem::equivalent(*list, options.triangles, ignored))) {
-            err << "kubato-cli: Die Datei \"" << *list
-                << "\" ist eine Eingabedatei und wird nicht überschrieben.\n";
+          &options.compareJsonPath, &options.prismsPath, &options.pngPath}) {
+        if (isInputFile(*list, {&options.coords, &options.triangles}, err)) {
             return 2;
         }
     }
@@ -519,10 +553,31 @@ int runJob(const std::vector<std::string> &args, std::ostream &out, std::ostream
     if (isTerminalStderr(err)) {
         progress.emplace(err);
     }
+    // Every prism goes to its file while the run computes it: the run keeps none of them.
+    std::ofstream prismFile;
+    std::optional<PrismCsvWriter> prisms;
+    if (!options.prismsPath.empty()) {
+        prismFile.open(options.prismsPath, std::ios::binary | std::ios::trunc);
+        if (!prismFile) {
+            err << "kubato-cli: Die Datei \"" << options.prismsPath
+                << "\" kann nicht geschrieben werden.\n";
+            return 2;
+        }
+        prisms.emplace(prismFile);
+    }
     bench.start(messageBox, options.date ? static_cast<const Clock &>(fixedClock) : systemClock,
-                progress ? &*progress : nullptr);
+                progress ? &*progress : nullptr, prisms ? &*prisms : nullptr);
     if (progress) {
         progress->finish();
+    }
+    if (prisms) {
+        const bool written = prisms->finish();
+        prismFile.close();
+        if (!written || !prismFile) {
+            err << "kubato-cli: Die Datei \"" << options.prismsPath
+                << "\" kann nicht geschrieben werden.\n";
+            return 2;
+        }
     }
 
     if (!options.protocolPath.empty() &&
@@ -558,6 +613,149 @@ int runJob(const std::vector<std::string> &args, std::ostream &out, std::ostream
     return 0;
 }
 
+// --- convert ---
+
+struct ConvertOptions {
+    std::string input;
+    std::string da45Path;
+    std::string da58Path;
+    std::optional<std::vector<std::string>> surfaces;
+};
+
+std::vector<std::string> splitNames(const std::string &list)
+{
+    std::vector<std::string> names;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t comma = list.find(',', from);
+        names.push_back(list.substr(from, comma - from));
+        if (comma == std::string::npos) {
+            return names;
+        }
+        from = comma + 1;
+    }
+}
+
+std::optional<int> parseConvertOptions(const std::vector<std::string> &args,
+                                       ConvertOptions &options, std::ostream &out,
+                                       std::ostream &err)
+{
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string &arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            out << kUsage;
+            return 0;
+        }
+        if (arg == "--da45" || arg == "--da58" || arg == "--surfaces") {
+            if (i + 1 >= args.size()) {
+                return usageError(err, "Die Option \"" + arg + "\" braucht einen Wert.");
+            }
+            const std::string &value = args[++i];
+            if (arg == "--da45") {
+                options.da45Path = value;
+            } else if (arg == "--da58") {
+                options.da58Path = value;
+            } else {
+                options.surfaces = splitNames(value);
+                if (options.surfaces->size() > 2) {
+                    return usageError(err, "Bitte höchstens zwei Flächen angeben.");
+                }
+            }
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return usageError(err, "Unbekannte Option \"" + arg + "\".");
+        } else if (!options.input.empty()) {
+            return usageError(err, "Bitte genau eine LandXML-Datei angeben.");
+        } else {
+            options.input = arg;
+        }
+    }
+    if (options.input.empty()) {
+        return usageError(err, "Es fehlt die LandXML-Datei.");
+    }
+    if (options.da45Path.empty() && options.da58Path.empty()) {
+        return usageError(err, "Es fehlt --da45 DATEI oder --da58 DATEI.");
+    }
+    if (!options.da45Path.empty() && options.da45Path == options.da58Path) {
+        return usageError(err, "--da45 und --da58 nennen dieselbe Datei.");
+    }
+    return std::nullopt;
+}
+
+// The table of new numbers goes beside the coordinate file: its name with the extension
+// replaced by ".nummern.csv".
+std::string renumberingPath(const std::string &output)
+{
+    std::filesystem::path path(output);
+    path.replace_extension(".nummern.csv");
+    return path.string();
+}
+
+int convertLandXml(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+{
+    ConvertOptions options;
+    if (const std::optional<int> code = parseConvertOptions(args, options, out, err)) {
+        return *code;
+    }
+    std::string tablePath =
+        renumberingPath(options.da45Path.empty() ? options.da58Path : options.da45Path);
+    for (const std::string *output : {&options.da45Path, &options.da58Path, &tablePath}) {
+        if (isInputFile(*output, {&options.input}, err)) {
+            return 2;
+        }
+    }
+    const LandXmlFileReading file = readLandXmlFile(options.input);
+    if (!file.opened.ok) {
+        err << "kubato-cli: " << cp1252ToUtf8(file.opened.error) << '\n';
+        // A file that cannot be read is a call that cannot be served; a file read but not
+        // taken is a faulty input.
+        return file.faulty ? 1 : 2;
+    }
+    std::vector<std::size_t> chosen;
+    if (options.surfaces) {
+        const SurfaceChoice choice = surfacesByName(file.model, *options.surfaces);
+        if (!choice.error.empty()) {
+            err << "kubato-cli: " << cp1252ToUtf8(choice.error) << '\n';
+            return 2;
+        }
+        chosen = choice.indices;
+    } else if (needsSurfaceChoice(file.model)) {
+        err << "kubato-cli: Die Datei enthält mehr als zwei TIN-Flächen ("
+            << surfaceNameList(file.model)
+            << "); bitte mit --surfaces NAME,NAME zwei davon wählen.\n";
+        return 2;
+    } else {
+        for (std::size_t k = 0; k < file.model.surfaces.size(); ++k) {
+            chosen.push_back(k);
+        }
+    }
+    const LandXmlConversion conversion = convertLandXmlFile(options.input, file.model, chosen);
+    if (!conversion.opened.ok) {
+        err << "kubato-cli: " << cp1252ToUtf8(conversion.opened.error) << '\n';
+        return 1;
+    }
+    const RebTexts &texts = conversion.texts;
+    if ((!options.da45Path.empty() && !writeTextFile(options.da45Path, texts.coordinates, err)) ||
+        (!options.da58Path.empty() && !writeTextFile(options.da58Path, texts.triangles, err))) {
+        return 2;
+    }
+    if (!texts.renumbered.empty()) {
+        if (!writeTextFile(tablePath, renumberingTable(texts.renumbered), err)) {
+            return 2;
+        }
+        err << "kubato-cli: Hinweis: Nicht jede Punkt-ID passt als Punktnummer in 7 Spalten oder "
+               "ist eindeutig; die Punkte sind neu nummeriert, die Zuordnung steht in \""
+            << tablePath << "\".\n";
+    }
+    std::vector<std::size_t> taken = chosen;
+    std::sort(taken.begin(), taken.end());
+    for (std::size_t k = 0; k < taken.size(); ++k) {
+        out << "KZ " << k + 1 << "=" << file.model.surfaces[taken[k]].name << '\n';
+    }
+    out << "PointCount=" << texts.pointCount << '\n'
+        << "TriangleCount=" << texts.triangleCount << '\n';
+    return 0;
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
@@ -576,6 +774,9 @@ int runCli(const std::vector<std::string> &args, std::ostream &out, std::ostream
     }
     if (command == "map") {
         return mapJob(args, out, err, writeMap);
+    }
+    if (command == "convert") {
+        return convertLandXml(args, out, err);
     }
     std::vector<std::string> files;
     bool da45 = false;

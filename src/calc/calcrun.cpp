@@ -128,7 +128,7 @@ RunOutcome runCalculation(RunInput input, MessageBox &messageBox, RunObserver *o
         findings = std::make_unique<PlainPrismFindings>(prismInput, *finder);
     }
     const PrismStageResult prisms =
-        ComputePrisms(prismInput, *findings, writer, protocol, result, status);
+        ComputePrisms(prismInput, *findings, writer, protocol, result, status, input.prisms);
 
     FinishInput finish;
     finish.params = params;

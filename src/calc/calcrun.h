@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "calc/pointtable.h"
+#include "calc/prismsink.h"
 #include "calc/resultlist.h"
 #include "calc/runobserver.h"
 #include "calc/triangletable.h"
@@ -31,6 +32,8 @@ struct RunInput {
     // them instead of reading the texts once more.
     std::optional<TPointTable> pointTable;
     std::optional<TriangleTableFill> triangleTable;
+    // Where every prism goes besides the result list, if anywhere.
+    PrismSink *prisms = nullptr;
 };
 
 struct RunOutcome {

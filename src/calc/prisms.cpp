@@ -129,7 +129,7 @@ private:
 
 PrismStageResult ComputePrisms(const PrismStageInput &input, PrismFindingSource &findings,
                                ResultListWriter &writer, TextList &protocol, TextList &result,
-                               StatusLine &status)
+                               StatusLine &status, PrismSink *prisms)
 {
     PrismStageResult stage;
     const TTriangleTable &triangles = input.triangles;
@@ -178,6 +178,9 @@ PrismStageResult ComputePrisms(const PrismStageInput &input, PrismFindingSource 
             stage.SectionSums.aGrund += values.aGrund;
             stage.SectionSums.aDeck += values.aDeck;
             stage.SectionSums.volumen += values.volumen;
+            if (prisms != nullptr) {
+                prisms->prism(stage.CurrentKZ, t, values);
+            }
             if (resultLines.add()) {
                 result.appendf(" %2li %5li %8s %8s %8s%11.3lf%12.3lf%12.3lf%12.3lf",
                                static_cast<long>(t.kz), static_cast<long>(t.number),

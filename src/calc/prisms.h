@@ -6,6 +6,7 @@
 // the stage reports them as lines.
 
 #include "calc/prismfindings.h"
+#include "calc/prismsink.h"
 #include "calc/resultlist.h"
 #include "calc/runobserver.h"
 #include "common/textlist.h"
@@ -23,8 +24,9 @@ struct PrismStageResult {
 // Reports the findings of every triangle of input.triangles, taken from findings in table
 // order: the sums and sections of the result list with its prism lines, the listings of
 // missing corners and exceeded control values in the protocol list, and the progress texts.
+// Every prism that counts in the sums also goes to prisms, if given.
 PrismStageResult ComputePrisms(const PrismStageInput &input, PrismFindingSource &findings,
                                ResultListWriter &writer, TextList &protocol, TextList &result,
-                               StatusLine &status);
+                               StatusLine &status, PrismSink *prisms = nullptr);
 
 } // namespace kubato

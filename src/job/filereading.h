@@ -11,6 +11,7 @@
 #include "calc/pointtable.h"
 #include "calc/triangletable.h"
 #include "common/cp1252.h"
+#include "exchange/landxml.h"
 #include "input/coordinatelist.h"
 #include "input/trianglemesh.h"
 #include "job/outcomes.h"
@@ -54,6 +55,25 @@ OpenOutcome readFileBytes(const std::string &path, std::string &bytes);
 
 CoordinateFileReading readCoordinateFile(const std::string &path, CoordinateType type);
 TriangleFileReading readTriangleFile(const std::string &path);
+
+// A LandXML file opened and read: when opened is not ok, error holds the message (the file
+// cannot be read or is no LandXML file KUBATO can take) and the model is empty.
+struct LandXmlFileReading {
+    OpenOutcome opened;
+    bool faulty = false; // read, but not a LandXML file KUBATO can take
+    LandXmlModel model;
+};
+LandXmlFileReading readLandXmlFile(const std::string &path);
+
+// The REB texts of the chosen surfaces of a LandXML file read from path, with what the window
+// tells after opening it: which surface became which KZ, the counts and, when the ids could not
+// stay, the first rows of the table of new numbers. When the conversion fails, opened is not ok.
+struct LandXmlConversion {
+    OpenOutcome opened;
+    RebTexts texts;
+};
+LandXmlConversion convertLandXmlFile(const std::string &path, const LandXmlModel &model,
+                                     const std::vector<std::size_t> &chosen);
 
 // The text of the message box for a file that cannot be read.
 std::string unreadableFileMessage(const std::string &path, std::string_view reason);

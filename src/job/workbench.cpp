@@ -81,6 +81,18 @@ OpenOutcome Workbench::loadCoordinateText(const std::string &path, std::string b
     return {true, {}, conversionNotice(path, loaded.convertedFrom)};
 }
 
+OpenOutcome Workbench::openCoordinateLandXml(const std::string &path, const LandXmlModel &model,
+                                             const std::vector<std::size_t> &chosen)
+{
+    mCoordinateText = {};
+    LandXmlConversion conversion = convertLandXmlFile(path, model, chosen);
+    if (conversion.opened.ok) {
+        mCoordinateType = CoordinateType::DA45;
+        showCoordinateText(path, std::move(conversion.texts.coordinates));
+    }
+    return conversion.opened;
+}
+
 void Workbench::showCoordinateText(const std::string &path, std::string text)
 {
     mCoordinateText = SharedText(std::move(text));
@@ -138,6 +150,17 @@ OpenOutcome Workbench::loadTriangleText(const std::string &path, std::string byt
     LoadedText loaded = triangleTextFromFile(std::move(bytes));
     showTriangleText(path, std::move(loaded.text));
     return {true, {}, conversionNotice(path, loaded.convertedFrom)};
+}
+
+OpenOutcome Workbench::openTriangleLandXml(const std::string &path, const LandXmlModel &model,
+                                           const std::vector<std::size_t> &chosen)
+{
+    mTriangleText = {};
+    LandXmlConversion conversion = convertLandXmlFile(path, model, chosen);
+    if (conversion.opened.ok) {
+        showTriangleText(path, std::move(conversion.texts.triangles));
+    }
+    return conversion.opened;
 }
 
 void Workbench::showTriangleText(const std::string &path, std::string text)
@@ -249,7 +272,8 @@ void Workbench::updateDa57AndGrafik()
     mMain.BtnGrafik = both;
 }
 
-void Workbench::start(MessageBox &messageBox, const Clock &clock, RunObserver *observer)
+void Workbench::start(MessageBox &messageBox, const Clock &clock, RunObserver *observer,
+                      PrismSink *prisms)
 {
     mMain.ErrLabel.clear();
     // A text opened or edited after its last successful check, or a data type switched since,
@@ -261,6 +285,7 @@ void Workbench::start(MessageBox &messageBox, const Clock &clock, RunObserver *o
     input.triangleText = mAcceptedTriangles.text.str();
     input.params = readCalcParams(mAcceptedFields);
     input.date = clock.today();
+    input.prisms = prisms;
     RunRecord record;
     record.coordinateText = mAcceptedCoordinates.text;
     record.coordinateType = input.coordinateType;

@@ -10,8 +10,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/pointtable.h"
+#include "calc/prismsink.h"
 #include "calc/runobserver.h"
 #include "calc/triangletable.h"
 #include "common/applicationtitle.h"
@@ -90,6 +92,10 @@ public:
     // (readCoordinateFile, whose opened must be ok): the text, caption, position name and data
     // type are taken as opening sets them, then the check as OK takes it.
     CheckOutcome takeCoordinateFile(CoordinateFileReading file);
+    // Shows the DA45 text of the chosen surfaces of a LandXML file read from path, with the data
+    // type DA45, as opening a coordinate file does; the outcome tells the conversion.
+    OpenOutcome openCoordinateLandXml(const std::string &path, const LandXmlModel &model,
+                                      const std::vector<std::size_t> &chosen);
 
     // --- triangle window ---
     OpenOutcome openTriangleFile(const std::string &path);
@@ -102,6 +108,10 @@ public:
     const std::string &trianglePath() const { return mTrianglePath; }
     CheckOutcome checkTriangles();
     CheckOutcome takeTriangleFile(TriangleFileReading file);
+    // Shows the DA58 text of the chosen surfaces of a LandXML file, as opening a triangle file
+    // does.
+    OpenOutcome openTriangleLandXml(const std::string &path, const LandXmlModel &model,
+                                    const std::vector<std::size_t> &chosen);
 
     // --- DA57/DA59 dialog ---
     const FieldTexts &fields() const { return mFields; }
@@ -134,8 +144,10 @@ public:
     // text goes to BerDreiSText and on to the observer, so that a window can repaint its status
     // line; the message box of a run without a case goes through messageBox. At the end the volume
     // stands in VolLabel, the list and graphic buttons are enabled, and ErrLabel tells of missing
-    // coordinates. The wait cursor is the caller's business.
-    void start(MessageBox &messageBox, const Clock &clock, RunObserver *observer = nullptr);
+    // coordinates. The wait cursor is the caller's business. Every prism of the run also goes to
+    // prisms, if given.
+    void start(MessageBox &messageBox, const Clock &clock, RunObserver *observer = nullptr,
+               PrismSink *prisms = nullptr);
     // Brings the job back to its state after start; keeps the counts, the data-type choice,
     // the position name, the remembered file names and the dialog's error line.
     void reset();

@@ -32,6 +32,7 @@
 #include "ui/input/da30form.h"
 #include "ui/input/da57form.h"
 #include "ui/input/da58form.h"
+#include "ui/input/surfacechoice.h"
 #include "ui/lists/clipform.h"
 #include "ui/lists/ergform.h"
 #include "ui/lists/messform.h"
@@ -225,5 +226,9 @@ int main(int argc, char **argv)
     // The horizon comparison of the run, as its menu entry opens it.
     windows.workbench().compareLastRun();
     ok &= shooter.shoot(windows.verglForm(), u"19-horizontvergleich"_s);
+
+    // The choice of two surfaces of a LandXML file that holds more.
+    SurfaceChoiceDialog surfaces({"Urgelände", "Planum", "Aushub 2. Abschnitt"}, nullptr);
+    ok &= shooter.shoot(surfaces, u"20-landxml-flaechen"_s);
     return ok ? 0 : 1;
 }

@@ -35,17 +35,20 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext &, const QSt
 
 int run(QApplication &app)
 {
+    using namespace Qt::StringLiterals;
     kubato::prepareApplication(app);
 
     kubato::QtMessageBox messageBox;
     kubato::QtFileChooser openDialog30;
     kubato::QtFileChooser openDialog58;
+    kubato::QtFileChooser savePrisms(
+        {u"Alle Prismenwerte speichern"_s, u"prismen.csv"_s, u"CSV-Dateien (*.csv)"_s});
     kubato::QtPrintDialog printDialog;
     kubato::QtClipboard clipboard;
     kubato::QtWaitCursor waitCursor;
     kubato::QtClock clock;
-    kubato::ProgramWindows windows(
-        {messageBox, openDialog30, openDialog58, printDialog, clipboard, waitCursor, clock});
+    kubato::ProgramWindows windows({messageBox, openDialog30, openDialog58, savePrisms, printDialog,
+                                    clipboard, waitCursor, clock});
     windows.mainForm().show();
     // Takes the keyboard also on a display without a window manager.
     windows.mainForm().activateWindow();

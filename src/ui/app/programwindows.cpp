@@ -28,6 +28,7 @@ ProgramWindows::ProgramWindows(const Ports &ports) : mPorts(ports)
     mDA57Form = new TDA57Form(mWorkbench, ports.messageBox, main);
     mProtoForm = new TProtoForm(mWorkbench.protocol(), ports.printDialog, ports.clock, main);
     mErgForm = new TErgForm(mWorkbench.result(), ports.printDialog, ports.clock, main);
+    mErgForm->offerPrismFile(mWorkbench, ports.savePrisms, ports.messageBox, ports.waitCursor);
     mGrafikForm =
         new TGrafikForm(mWorkbench, ports.waitCursor, ports.printDialog, ports.clock, main);
     mMessForm = new TMessForm(main);

@@ -32,11 +32,13 @@ class TTheoForm;
 class TVerglForm;
 
 // What the windows need of the desktop. The coordinate and the triangle window each have
-// their own file dialog, each remembering its own last file.
+// their own file dialog, each remembering its own last file; the result window has the save
+// dialog of the prism file.
 struct Ports {
     MessageBox &messageBox;
     FileChooser &openDialog30;
     FileChooser &openDialog58;
+    FileChooser &savePrisms;
     PrintDialog &printDialog;
     Clipboard &clipboard;
     WaitCursor &waitCursor;

@@ -86,7 +86,14 @@ void TDA30Form::RBtnDA45Click()
 
 void TDA30Form::BtnOpen30Click()
 {
-    openChosenFile(&Workbench::openCoordinateFile);
+    openChosenFile(&Workbench::openCoordinateFile, &Workbench::openCoordinateLandXml);
+}
+
+void TDA30Form::landXmlShown()
+{
+    // A LandXML file gives a DA45 text, which OK checks as such.
+    RBtnDA45->setChecked(true);
+    showExampleBlock();
 }
 
 void TDA30Form::BtnOK30Click()

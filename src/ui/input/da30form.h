@@ -20,6 +20,7 @@ public:
     void showWorkbench() override;
 
 private:
+    void landXmlShown() override;
     void RBtnDa30Click();
     void RBtnDA45Click();
     void BtnOpen30Click();

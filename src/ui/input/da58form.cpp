@@ -44,7 +44,7 @@ void TDA58Form::showWorkbench()
 
 void TDA58Form::BtnOpen58Click()
 {
-    openChosenFile(&Workbench::openTriangleFile);
+    openChosenFile(&Workbench::openTriangleFile, &Workbench::openTriangleLandXml);
 }
 
 void TDA58Form::BtnOK58Click()

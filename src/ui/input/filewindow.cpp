@@ -9,6 +9,7 @@
 #include "platform/filechooser.h"
 #include "platform/messagebox.h"
 #include "platform/waitcursor.h"
+#include "ui/input/surfacechoice.h"
 #include "ui/lists/messform.h"
 #include "ui/platform/qtencoding.h"
 #include "ui/platform/qtlook.h"
@@ -60,10 +61,15 @@ FixedTextView *FileWindow::addTextView(const QString &name)
     return view;
 }
 
-void FileWindow::openChosenFile(OpenOutcome (Workbench::*openFile)(const std::string &))
+void FileWindow::openChosenFile(OpenOutcome (Workbench::*openFile)(const std::string &),
+                                LandXmlOpening openLandXml)
 {
     const std::optional<std::string> path = mOpenDialog.chooseFile();
     if (!path) {
+        return;
+    }
+    if (isLandXmlPath(*path)) {
+        openLandXmlFile(*path, openLandXml);
         return;
     }
     OpenOutcome outcome;
@@ -79,6 +85,51 @@ void FileWindow::openChosenFile(OpenOutcome (Workbench::*openFile)(const std::st
         // The columns the check names are those of the converted text, not of the file's bytes.
         mMessageBox.show(outcome.notice, ApplicationTitle);
     }
+}
+
+void FileWindow::openLandXmlFile(const std::string &path, LandXmlOpening openLandXml)
+{
+    LandXmlFileReading file;
+    {
+        const WaitCursorScope waiting(mWaitCursor);
+        file = readLandXmlFile(path);
+    }
+    if (!file.opened.ok) {
+        // As with any file that cannot be opened, the view is left empty: the empty model
+        // converts to no text.
+        (mWorkbench.*openLandXml)(path, file.model, {});
+        showWorkbench();
+        mMessageBox.showWarning(file.opened.error, ApplicationTitle);
+        return;
+    }
+    std::vector<std::size_t> chosen;
+    if (needsSurfaceChoice(file.model)) {
+        std::vector<std::string> names;
+        for (const LandXmlSurface &surface : file.model.surfaces) {
+            names.push_back(surface.name);
+        }
+        const std::optional<std::vector<std::size_t>> ticked = chooseTwoSurfaces(names, this);
+        if (!ticked) {
+            return;
+        }
+        chosen = *ticked;
+    } else {
+        for (std::size_t k = 0; k < file.model.surfaces.size(); ++k) {
+            chosen.push_back(k);
+        }
+    }
+    OpenOutcome outcome;
+    {
+        const WaitCursorScope waiting(mWaitCursor);
+        outcome = (mWorkbench.*openLandXml)(path, file.model, chosen);
+        showWorkbench();
+    }
+    if (!outcome.ok) {
+        mMessageBox.showWarning(outcome.error, ApplicationTitle);
+        return;
+    }
+    landXmlShown();
+    mMessageBox.show(outcome.notice, ApplicationTitle);
 }
 
 void FileWindow::finishOk(const std::function<CheckOutcome()> &check)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/platform/qtfixeddialog.h"
 
@@ -17,6 +19,7 @@ class TMessForm;
 class WaitCursor;
 class Workbench;
 struct CheckOutcome;
+struct LandXmlModel;
 struct OpenOutcome;
 
 // What the coordinate and the triangle window share: a tool panel over the grey example block
@@ -62,8 +65,15 @@ protected:
 
     // Lets the user choose a file and has openFile read it into the Workbench; a file that cannot
     // be read, or one that was converted from another character set, is told in a box once the
-    // wait cursor is gone.
-    void openChosenFile(OpenOutcome (Workbench::*openFile)(const std::string &));
+    // wait cursor is gone. A file whose name ends in ".xml" is read as LandXML and its TIN
+    // surfaces (two of them ticked by the user, when there are more) converted by openLandXml;
+    // the box then tells the conversion.
+    using LandXmlOpening = OpenOutcome (Workbench::*)(const std::string &, const LandXmlModel &,
+                                                      const std::vector<std::size_t> &);
+    void openChosenFile(OpenOutcome (Workbench::*openFile)(const std::string &),
+                        LandXmlOpening openLandXml);
+    // A LandXML file has been converted and shown.
+    virtual void landXmlShown() {}
     // Ends OK: runs check under the wait cursor, tells the main window and presents the
     // outcome; an accepted text closes the window.
     void finishOk(const std::function<CheckOutcome()> &check);
@@ -71,6 +81,8 @@ protected:
     Workbench &mWorkbench;
 
 private:
+    void openLandXmlFile(const std::string &path, LandXmlOpening openLandXml);
+
     MessageBox &mMessageBox;
     FileChooser &mOpenDialog;
     WaitCursor &mWaitCursor;

@@ -3,7 +3,15 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <optional>
+#include <string>
+
+#include "job/prismexport.h"
+#include "job/workbench.h"
 #include "lists/printlist.h"
+#include "platform/filechooser.h"
+#include "platform/messagebox.h"
+#include "platform/waitcursor.h"
 
 namespace kubato {
 
@@ -36,6 +44,51 @@ TErgForm::TErgForm(const TextList &result, PrintDialog &printDialog, const Clock
     connect(copyButton(), &QToolButton::clicked, this, &TErgForm::SpBtnClipErgClick);
     connect(showClipboardButton(), &QToolButton::clicked, this, &TErgForm::SBtnClipErgFrageClick);
     connect(closeButton(), &QPushButton::clicked, this, &TErgForm::CloseBtnClick);
+}
+
+void TErgForm::offerPrismFile(const Workbench &workbench, FileChooser &saveDialog,
+                              MessageBox &messageBox, WaitCursor &waitCursor)
+{
+    mWorkbench = &workbench;
+    mSaveDialog = &saveDialog;
+    mMessageBox = &messageBox;
+    mWaitCursor = &waitCursor;
+    const QRect close = closeButton()->geometry();
+    BtnPrismen =
+        new QPushButton(u"Alle &Prismenwerte speichern..."_s, closeButton()->parentWidget());
+    BtnPrismen->setObjectName(u"BtnPrismen"_s);
+    BtnPrismen->setAutoDefault(false);
+    BtnPrismen->setGeometry(close.right() + 17, close.top(), 210, close.height());
+    connect(BtnPrismen, &QPushButton::clicked, this, &TErgForm::BtnPrismenClick);
+}
+
+void TErgForm::showEvent(QShowEvent *event)
+{
+    if (BtnPrismen != nullptr) {
+        BtnPrismen->setEnabled(mWorkbench->lastRun() != nullptr);
+    }
+    TListForm::showEvent(event);
+}
+
+void TErgForm::BtnPrismenClick()
+{
+    const RunRecord *run = mWorkbench->lastRun();
+    if (run == nullptr) {
+        return;
+    }
+    const std::optional<std::string> path = mSaveDialog->chooseFile();
+    if (!path) {
+        return;
+    }
+    std::string error;
+    {
+        // The prisms are computed once more: a job of millions takes a moment.
+        const WaitCursorScope waiting(*mWaitCursor);
+        error = saveRunPrisms(*run, *path);
+    }
+    if (!error.empty()) {
+        mMessageBox->showWarning(error, ApplicationTitle);
+    }
 }
 
 void TErgForm::SBtnDruckErgClick()

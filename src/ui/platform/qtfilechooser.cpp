@@ -17,12 +17,21 @@ std::optional<std::string> QtFileChooser::chooseFile()
     if (parent == nullptr) {
         parent = QApplication::activeWindow();
     }
-    QFileDialog dialog(parent, u"Öffnen"_s);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    QFileDialog dialog(parent, mSave ? mSave->caption : u"Öffnen"_s);
+    if (mSave) {
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilters({mSave->filter, u"Alle Dateien (*)"_s});
+        dialog.setDefaultSuffix(QFileInfo(mSave->suggestedName).suffix());
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    }
     if (!mLastFile.isEmpty()) {
         dialog.setDirectory(QFileInfo(mLastFile).absolutePath());
         dialog.selectFile(mLastFile);
+    } else if (mSave) {
+        dialog.selectFile(mSave->suggestedName);
     }
     // Large enough to show the name, size, type and date columns of a folder at once.
     dialog.resize(860, 540);

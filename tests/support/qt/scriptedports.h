@@ -13,6 +13,7 @@ struct ScriptedPorts {
     RecordingMessageBox messageBox;
     ScriptedFileChooser openDialog30;
     ScriptedFileChooser openDialog58;
+    ScriptedFileChooser savePrisms;
     RecordingPrintDialog printDialog;
     MemoryClipboard clipboard;
     CountingWaitCursor waitCursor;
@@ -28,7 +29,8 @@ struct ScriptedPorts {
 
     Ports ports()
     {
-        return {messageBox, openDialog30, openDialog58, printDialog, clipboard, waitCursor, clock};
+        return {messageBox,  openDialog30, openDialog58, savePrisms,
+                printDialog, clipboard,    waitCursor,   clock};
     }
 };
 

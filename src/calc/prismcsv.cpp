@@ -1,0 +1,151 @@
+#include "calc/prismcsv.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <iterator>
+#include <utility>
+
+#include "common/cp1252.h"
+#include "common/csv.h"
+
+namespace kubato {
+
+namespace {
+
+// Prisms a block holds before it is written beside the run.
+constexpr std::size_t BlockLines = std::size_t{1} << 15;
+
+// The longest line: two integers, three numbers of eight characters quoted with every
+// character doubled, four numbers of at most 24 characters, the separators.
+constexpr std::size_t MaxLine = 2 * 12 + 3 * (2 * 4 * 8 + 2) + 4 * 32 + 9;
+
+char *putInteger(char *at, long value)
+{
+    return std::to_chars(at, at + 24, value).ptr;
+}
+
+char *putNumber(char *at, double value)
+{
+    return std::to_chars(at, at + 32, value).ptr;
+}
+
+// A corner number as a field: UTF-8, quoted only when it holds a separator, a quote or a line
+// break (see common/csv.h).
+char *putPointNumber(char *at, const PointNumber &number)
+{
+    const std::string_view text = number.view();
+    bool plain = true;
+    for (const char c : text) {
+        if (c == ';' || c == '"' || c == '\r' || c == '\n' ||
+            static_cast<unsigned char>(c) >= 0x80) {
+            plain = false;
+        }
+    }
+    if (plain) {
+        std::memcpy(at, text.data(), text.size());
+        return at + text.size();
+    }
+    std::string field;
+    appendCsvField(field, cp1252ToUtf8(text));
+    std::memcpy(at, field.data(), field.size());
+    return at + field.size();
+}
+
+} // namespace
+
+std::string_view prismCsvHead()
+{
+    return "KZ;Nr;Punkt 1;Punkt 2;Punkt 3;Grundfläche [m2];Deckfläche [m2];mittlere Höhe [m];"
+           "Volumen [m3]";
+}
+
+namespace {
+
+// Puts the text of the lines of a block in text, in the room it has.
+void putLines(const std::vector<PrismCsvWriter::Line> &lines, std::string &text)
+{
+    text.clear();
+    text.reserve(lines.size() * 96);
+    for (const PrismCsvWriter::Line &l : lines) {
+        char line[MaxLine];
+        char *at = putInteger(line, l.sectionKZ);
+        *at++ = ';';
+        at = putInteger(at, l.number);
+        for (const PointNumber &corner : l.corners) {
+            *at++ = ';';
+            at = putPointNumber(at, corner);
+        }
+        for (const double value : l.values) {
+            *at++ = ';';
+            at = putNumber(at, value);
+        }
+        *at++ = '\n';
+        text.append(line, at);
+    }
+}
+
+} // namespace
+
+PrismCsvWriter::PrismCsvWriter(std::ostream &out) : mOut(out)
+{
+    mBlock.reserve(BlockLines);
+}
+
+PrismCsvWriter::~PrismCsvWriter()
+{
+    finish();
+}
+
+void PrismCsvWriter::prism(int sectionKZ, const TTriangle &triangle, const TPrismValues &values)
+{
+    mBlock.push_back({sectionKZ,
+                      triangle.number,
+                      {triangle.p1, triangle.p2, triangle.p3},
+                      {values.aGrund, values.aDeck, values.zMittl, values.volumen}});
+    if (mBlock.size() == BlockLines) {
+        writeBlock();
+    }
+}
+
+void PrismCsvWriter::writeBlock()
+{
+    if (!mHeadWritten) {
+        mOut << prismCsvHead() << '\n';
+        mHeadWritten = true;
+    }
+    Slot &slot = mSlots[mNextSlot];
+    const std::shared_future<void> before = mSlots[1 - mNextSlot].written;
+    mNextSlot = 1 - mNextSlot;
+    // The slot's block before last must be written before its room is used again.
+    if (slot.written.valid()) {
+        slot.written.get();
+    }
+    std::swap(slot.lines, mBlock);
+    mBlock.clear();
+    mBlock.reserve(BlockLines);
+    slot.written = std::async(std::launch::async, [this, &slot, before] {
+                       putLines(slot.lines, slot.text);
+                       if (before.valid()) {
+                           before.get();
+                       }
+                       mOut.write(slot.text.data(), static_cast<std::streamsize>(slot.text.size()));
+                   }).share();
+}
+
+bool PrismCsvWriter::finish()
+{
+    if (!mBlock.empty() || !mHeadWritten) {
+        writeBlock();
+    }
+    for (Slot &slot : mSlots) {
+        if (slot.written.valid()) {
+            slot.written.get();
+        }
+        slot.written = {};
+    }
+    mOut.flush();
+    return static_cast<bool>(mOut);
+}
+
+} // namespace kubato

@@ -1,0 +1,854 @@
+#include "exchange/landxml.h"
+
+#include <expat.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "common/cp1252.h"
+#include "common/csv.h"
+#include "common/format.h"
+#include "common/largememory.h"
+#include "common/lines.h"
+#include "common/pointnumber.h"
+#include "common/textindex.h"
+
+namespace kubato {
+
+namespace {
+
+// An element name without its namespace prefix ("lx:Surface" is a Surface).
+std::string_view localName(const XML_Char *name)
+{
+    const std::string_view full(name);
+    const std::size_t colon = full.rfind(':');
+    return colon == std::string_view::npos ? full : full.substr(colon + 1);
+}
+
+const XML_Char *attribute(const XML_Char **attributes, std::string_view wanted)
+{
+    for (const XML_Char **a = attributes; *a != nullptr; a += 2) {
+        if (localName(a[0]) == wanted) {
+            return a[1];
+        }
+    }
+    return nullptr;
+}
+
+bool isXmlSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Splits a text at XML white space and calls take(token) for each token; stops when take does.
+template <class Take> void forEachToken(std::string_view text, Take take)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && isXmlSpace(text[i])) {
+            ++i;
+        }
+        std::size_t end = i;
+        while (end < text.size() && !isXmlSpace(text[end])) {
+            ++end;
+        }
+        if (end > i && !take(text.substr(i, end - i))) {
+            return;
+        }
+        i = end;
+    }
+}
+
+// A decimal number as XML writes it, optionally signed; nothing for anything else, infinities
+// and NaN included.
+std::optional<double> toNumber(std::string_view token)
+{
+    std::string_view digits = token;
+    if (!digits.empty() && digits.front() == '+') {
+        digits.remove_prefix(1);
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+            return std::nullopt;
+        }
+    }
+    double value = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
+                                           std::chars_format::general);
+    if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The value of an id written as a whole number in its one plain form ("0", "17"; not "017",
+// "+17" or "1e1"), below a billion; nothing for any other id. Two such ids are the same text
+// exactly when their values are equal.
+std::optional<std::uint32_t> wholeNumber(std::string_view id)
+{
+    if (id.empty() || id.size() > 9 || (id[0] == '0' && id.size() > 1)) {
+        return std::nullopt;
+    }
+    std::uint32_t value = 0;
+    for (const char c : id) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    return value;
+}
+
+// A text of the file in a message: Windows-1252 and at most 40 characters.
+std::string quoted(std::string_view utf8)
+{
+    std::string text = utf8ToCp1252(utf8.substr(0, 160));
+    if (text.size() > 40) {
+        text.resize(37);
+        text += "...";
+    }
+    return "\"" + text + "\"";
+}
+
+std::string atLine(unsigned long line, std::string_view message)
+{
+    return format("Zeile %lu: ", line) + std::string(message);
+}
+
+std::string xmlFault(XML_Error code)
+{
+    switch (code) {
+    case XML_ERROR_NO_ELEMENTS:
+        return std::string("Die Datei enthält kein XML-Element."_cp);
+    case XML_ERROR_INVALID_TOKEN:
+        return std::string("Die Datei ist kein gültiges XML (ungültiges Zeichen)."_cp);
+    case XML_ERROR_UNCLOSED_TOKEN:
+    case XML_ERROR_PARTIAL_CHAR:
+        return std::string("Die Datei ist kein gültiges XML (unvollständiges Element)."_cp);
+    case XML_ERROR_TAG_MISMATCH:
+        return std::string(
+            "Die Datei ist kein gültiges XML (das schließende Element passt nicht)."_cp);
+    case XML_ERROR_JUNK_AFTER_DOC_ELEMENT:
+        return std::string("Die Datei ist kein gültiges XML (Text nach dem letzten Element)."_cp);
+    case XML_ERROR_UNDEFINED_ENTITY:
+        return std::string("Die Datei ist kein gültiges XML (unbekannte Entität)."_cp);
+    case XML_ERROR_DUPLICATE_ATTRIBUTE:
+        return std::string("Die Datei ist kein gültiges XML (doppeltes Attribut)."_cp);
+    case XML_ERROR_UNKNOWN_ENCODING:
+    case XML_ERROR_INCORRECT_ENCODING:
+        return std::string(
+            "Die Datei ist kein gültiges XML (unbekannter oder falscher Zeichensatz)."_cp);
+    default:
+        return std::string("Die Datei ist kein gültiges XML."_cp);
+    }
+}
+
+struct LinearUnit {
+    const char *system;
+    const char *name;
+    double millimetres;
+};
+
+// The length units of LandXML 1.2 that surveys use; the US survey foot is 1200/3937 m.
+constexpr LinearUnit kUnits[] = {
+    {"Metric", "millimeter", 1.0}, {"Metric", "centimeter", 10.0},
+    {"Metric", "meter", 1000.0},   {"Metric", "kilometer", 1.0e6},
+    {"Imperial", "foot", 304.8},   {"Imperial", "USSurveyFoot", 1.2e6 / 3937.0},
+    {"Imperial", "inch", 25.4},
+};
+
+// Keys the points of a surface by their ids, for the faces' references.
+struct IdOf {
+    const LandXmlSurface *surface;
+    std::string_view operator()(std::size_t point) const { return surface->id(point); }
+};
+using IdIndex = FirstTextIndex<IdOf>;
+
+// A face whose points were not all known when it was read: its points may still follow.
+struct PendingFace {
+    std::string references;
+    unsigned long line = 0;
+};
+
+class Reader {
+public:
+    Reader(XML_Parser parser, std::size_t fileSize) : mParser(parser), mFileSize(fileSize) {}
+
+    void start(const XML_Char *rawName, const XML_Char **attributes)
+    {
+        const std::string_view name = localName(rawName);
+        ++mDepth;
+        if (mDepth == 1) {
+            mRootLine = line();
+            if (name != "LandXML") {
+                fail(atLine(line(), "Die Datei ist keine LandXML-Datei (ihr äußerstes Element "
+                                    "heißt "_cp) +
+                     quoted(name) + ").");
+            }
+            return;
+        }
+        if (name == "Units") {
+            mInUnits = true;
+        } else if (mInUnits && (name == "Metric" || name == "Imperial")) {
+            takeUnit(name, attribute(attributes, "linearUnit"));
+        } else if (name == "Surface") {
+            mSurface = LandXmlSurface{};
+            reserveForRest();
+            const XML_Char *surfaceName = attribute(attributes, "name");
+            mSurface.name = surfaceName != nullptr ? surfaceName : "";
+            mSurface.line = line();
+            mInSurface = true;
+            mTin = false;
+        } else if (mInSurface && name == "Definition") {
+            const XML_Char *type = attribute(attributes, "surfType");
+            mTin = type != nullptr && std::string_view(type) == "TIN";
+            mIndex.reset();
+            mDense.clear();
+            mIndexed = 0;
+            mPending.clear();
+        } else if (mTin && name == "P") {
+            const XML_Char *id = attribute(attributes, "id");
+            if (id == nullptr) {
+                fail(atLine(line(), "Der Punkt hat kein Attribut id."));
+                return;
+            }
+            mInText = true;
+            mText.clear();
+            mPointId = id;
+            mElementLine = line();
+        } else if (mTin && name == "F") {
+            const XML_Char *invisible = attribute(attributes, "i");
+            mInText = invisible == nullptr || std::string_view(invisible) != "1";
+            mText.clear();
+            mElementLine = line();
+            mInFace = mInText;
+        }
+    }
+
+    void end(const XML_Char *rawName)
+    {
+        const std::string_view name = localName(rawName);
+        if (--mDepth == 0) {
+            mRootEndLine = line();
+        }
+        if (name == "Units") {
+            mInUnits = false;
+        } else if (mInText && name == "P") {
+            mInText = false;
+            takePoint();
+        } else if (mInFace && name == "F") {
+            mInText = false;
+            mInFace = false;
+            takeFace(mText, mElementLine);
+        } else if (mTin && name == "Definition") {
+            resolvePending();
+        } else if (mInSurface && name == "Surface") {
+            mInSurface = false;
+            if (mTin) {
+                mModel.surfaces.push_back(std::move(mSurface));
+            }
+            mTin = false;
+        }
+    }
+
+    void text(const XML_Char *chars, int length)
+    {
+        if (mInText) {
+            mText.append(chars, static_cast<std::size_t>(length));
+        }
+    }
+
+    // After the whole file: what the file lacks as a whole.
+    void finish()
+    {
+        if (!mModel.error.empty()) {
+            return;
+        }
+        if (!mUnitSeen) {
+            fail(atLine(mRootLine,
+                        "Die Datei nennt keine Einheiten (Units). Ohne sie wären die Koordinaten "
+                        "geraten; bitte die Datei mit Einheiten schreiben."_cp));
+        } else if (mModel.surfaces.empty()) {
+            fail(atLine(mRootEndLine, "Die Datei enthält keine TIN-Fläche (Surface mit Definition "
+                                      "surfType=\"TIN\")."_cp));
+        }
+    }
+
+    // The model read; with a finding, no surface, not even one read before it.
+    LandXmlModel take()
+    {
+        if (!mModel.error.empty()) {
+            mModel.surfaces.clear();
+        }
+        return std::move(mModel);
+    }
+    bool failed() const { return !mModel.error.empty(); }
+
+    void fail(std::string message)
+    {
+        if (mModel.error.empty()) {
+            mModel.error = std::move(message);
+        }
+        XML_StopParser(mParser, XML_FALSE);
+    }
+
+    unsigned long line() const
+    {
+        return static_cast<unsigned long>(XML_GetCurrentLineNumber(mParser));
+    }
+
+private:
+    // Makes room for the most points and faces the rest of the file can hold, with large pages:
+    // grown step by step, the tables of a million points would be copied again and again, and
+    // each of their pages be mapped on its own. Only what is written is ever mapped.
+    void reserveForRest()
+    {
+        const XML_Index at = XML_GetCurrentByteIndex(mParser);
+        const std::size_t rest =
+            at >= 0 && static_cast<std::size_t>(at) < mFileSize ? mFileSize - at : 0;
+        // A point takes at least "<P id="1">0 0 0</P>", a face "<F>1 2 3</F>".
+        reserveLarge(mSurface.points, 0, rest / 20);
+        reserveLarge(mSurface.faces, 0, rest / 12);
+        mSurface.ids.reserve(rest / 2);
+        adviseLargePages(mSurface.ids.data(), mSurface.ids.capacity());
+    }
+
+    void takeUnit(std::string_view system, const XML_Char *unit)
+    {
+        if (mUnitSeen) {
+            return;
+        }
+        const std::string_view wanted = unit != nullptr ? unit : "";
+        for (const LinearUnit &u : kUnits) {
+            if (system == u.system && wanted == u.name) {
+                mModel.millimetresPerUnit = u.millimetres;
+                mUnitSeen = true;
+                return;
+            }
+        }
+        fail(atLine(line(), "Die Längeneinheit "_cp) + quoted(wanted) + " von " +
+             std::string(system) +
+             std::string(" wird nicht unterstützt (Metric: millimeter, centimeter, meter, "
+                         "kilometer; Imperial: foot, USSurveyFoot, inch)."_cp));
+    }
+
+    void takePoint()
+    {
+        double values[3] = {};
+        int count = 0;
+        std::string bad;
+        forEachToken(mText, [&](std::string_view token) {
+            const std::optional<double> value = toNumber(token);
+            if (!value) {
+                bad = std::string(token);
+                return false;
+            }
+            if (count < 3) {
+                values[count] = *value;
+            }
+            ++count;
+            return true;
+        });
+        if (!bad.empty()) {
+            fail(atLine(mElementLine,
+                        quoted(bad) + " im Punkt " + quoted(mPointId) + " ist keine Zahl."));
+            return;
+        }
+        if (count != 3) {
+            fail(atLine(mElementLine, "Der Punkt " + quoted(mPointId) +
+                                          format(" hat %d Werte statt drei ", count) +
+                                          std::string("(Nordwert Ostwert Höhe)."_cp)));
+            return;
+        }
+        if (mSurface.ids.size() + mPointId.size() > std::numeric_limits<std::uint32_t>::max() ||
+            mSurface.points.size() >= HashSlots::MaxEntries) {
+            fail(atLine(mElementLine, "Die Fläche hat zu viele Punkte."_cp));
+            return;
+        }
+        LandXmlPoint point;
+        point.north = values[0];
+        point.east = values[1];
+        point.elevation = values[2];
+        point.idOffset = static_cast<std::uint32_t>(mSurface.ids.size());
+        point.idSize = static_cast<std::uint32_t>(mPointId.size());
+        point.line = mElementLine;
+        mSurface.ids += mPointId;
+        mSurface.points.push_back(point);
+    }
+
+    // Indexes the points read so far, once more points have come since the last time; a
+    // second point with the id of an earlier one is a fault, since faces could not tell them
+    // apart.
+    bool indexPoints()
+    {
+        if (mIndexed == mSurface.points.size() && (mIndex || !mDense.empty())) {
+            return true;
+        }
+        const std::size_t count = mSurface.points.size();
+        mIndexed = count;
+        mIndex.reset();
+        mDense.clear();
+        std::optional<std::size_t> twice;
+        // Ids that are whole numbers, as most files write them, not much larger than their
+        // count are looked up in a plain array: a face's three look-ups then cost an access
+        // each instead of a hash probe into a table of millions.
+        std::uint64_t largest = 0;
+        bool whole = count > 0;
+        for (std::size_t p = 0; p < count && whole; ++p) {
+            const std::optional<std::uint32_t> value = wholeNumber(mSurface.id(p));
+            whole = value.has_value();
+            largest = whole ? std::max<std::uint64_t>(largest, *value) : largest;
+        }
+        if (whole && largest <= 4 * std::uint64_t{count} + 1024) {
+            mDense.assign(static_cast<std::size_t>(largest) + 1, 0);
+            for (std::size_t p = 0; p < count; ++p) {
+                std::uint32_t &slot = mDense[*wholeNumber(mSurface.id(p))];
+                if (slot != 0 && !twice) {
+                    twice = p;
+                }
+                slot = static_cast<std::uint32_t>(p + 1);
+            }
+        } else {
+            std::vector<bool> firsts;
+            mIndex.emplace(count, IdOf{&mSurface}, &firsts);
+            const auto second = std::find(firsts.begin(), firsts.end(), false);
+            if (second != firsts.end()) {
+                twice = static_cast<std::size_t>(second - firsts.begin());
+            }
+        }
+        if (twice) {
+            const std::size_t p = *twice;
+            fail(atLine(mSurface.points[p].line, "Die Punkt-ID " + quoted(mSurface.id(p)) +
+                                                     std::string(" kommt in der Fläche "_cp) +
+                                                     quoted(mSurface.name) +
+                                                     " mehr als einmal vor."));
+            return false;
+        }
+        return true;
+    }
+
+    std::optional<std::size_t> findPoint(std::string_view id) const
+    {
+        if (mIndex) {
+            return mIndex->find(id);
+        }
+        const std::optional<std::uint32_t> value = wholeNumber(id);
+        if (!value || *value >= mDense.size() || mDense[*value] == 0) {
+            return std::nullopt;
+        }
+        return mDense[*value] - 1;
+    }
+
+    // Takes a visible face; one naming a point not read yet waits for the end of the
+    // definition, where final says it cannot wait any longer.
+    void takeFace(std::string_view references, unsigned long faceLine, bool final = false)
+    {
+        if (!indexPoints()) {
+            return;
+        }
+        std::array<std::uint32_t, 3> corners{};
+        int count = 0;
+        std::string unknown;
+        forEachToken(references, [&](std::string_view token) {
+            // A negative reference names the point of its absolute value.
+            const std::string_view id =
+                token.size() > 1 && token.front() == '-' ? token.substr(1) : token;
+            const std::optional<std::size_t> point = findPoint(id);
+            if (!point) {
+                unknown = std::string(token);
+                return false;
+            }
+            if (count < 3) {
+                corners[static_cast<std::size_t>(count)] = static_cast<std::uint32_t>(*point);
+            }
+            ++count;
+            return true;
+        });
+        if (!unknown.empty()) {
+            if (final) {
+                fail(atLine(faceLine, "Das Dreieck nennt den Punkt " + quoted(unknown) +
+                                          std::string(", den die Fläche "_cp) +
+                                          quoted(mSurface.name) +
+                                          std::string(" nicht enthält."_cp)));
+            } else {
+                mPending.push_back({std::string(references), faceLine});
+            }
+            return;
+        }
+        if (count != 3) {
+            fail(atLine(faceLine, format("Das Dreieck hat %d Punkte statt drei.", count)));
+            return;
+        }
+        mSurface.faces.push_back(corners);
+    }
+
+    void resolvePending()
+    {
+        std::vector<PendingFace> pending = std::move(mPending);
+        mPending.clear();
+        for (const PendingFace &face : pending) {
+            if (failed()) {
+                return;
+            }
+            takeFace(face.references, face.line, true);
+        }
+    }
+
+    XML_Parser mParser;
+    std::size_t mFileSize;
+    LandXmlModel mModel;
+    int mDepth = 0;
+    unsigned long mRootLine = 1;
+    unsigned long mRootEndLine = 1;
+    bool mInUnits = false;
+    bool mUnitSeen = false;
+    bool mInSurface = false;
+    bool mTin = false;
+    bool mInText = false;
+    bool mInFace = false;
+    std::string mText;
+    std::string mPointId;
+    unsigned long mElementLine = 0;
+    LandXmlSurface mSurface;
+    std::optional<IdIndex> mIndex;
+    std::vector<std::uint32_t> mDense; // point index + 1 by whole-number id, 0 for none
+    std::size_t mIndexed = 0;
+    std::vector<PendingFace> mPending;
+};
+
+void XMLCALL onStart(void *data, const XML_Char *name, const XML_Char **attributes)
+{
+    static_cast<Reader *>(data)->start(name, attributes);
+}
+
+void XMLCALL onEnd(void *data, const XML_Char *name)
+{
+    static_cast<Reader *>(data)->end(name);
+}
+
+void XMLCALL onText(void *data, const XML_Char *chars, int length)
+{
+    static_cast<Reader *>(data)->text(chars, length);
+}
+
+// --- the REB texts ---
+
+// A point as the DA45 text writes it.
+struct WrittenPoint {
+    long y = 0;
+    long x = 0;
+    long z = 0;
+};
+
+// The millimetres of a value, if they fit the ten columns of a DA45 value field.
+std::optional<long> toMillimetres(double value, double millimetresPerUnit)
+{
+    const double mm = std::round(value * millimetresPerUnit);
+    if (!(mm >= -999999999.0 && mm <= 9999999999.0)) {
+        return std::nullopt;
+    }
+    return static_cast<long>(mm);
+}
+
+// An id that can stand as it is in the seven columns of a DA45 number: one to seven
+// Windows-1252 characters, none of them blank or a control character (a blank would be
+// dropped by the check and the number would change).
+bool fitsNumberColumns(std::string_view utf8, PointNumber &number)
+{
+    if (utf8.empty() || utf8.size() > 4 * 7) {
+        return false;
+    }
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const std::string cp1252 = ascii ? std::string(utf8) : utf8ToCp1252(utf8);
+    if (cp1252.empty() || cp1252.size() > 7 || (!ascii && cp1252ToUtf8(cp1252) != utf8)) {
+        return false;
+    }
+    number = PointNumber(cp1252);
+    return std::all_of(cp1252.begin(), cp1252.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b > 0x20 && b != 0x7f;
+    });
+}
+
+// Writes fixed-column lines of 80 characters ended by CR LF.
+class LineWriter {
+public:
+    explicit LineWriter(std::string &out) : mOut(out) {}
+
+    void begin()
+    {
+        mStart = mOut.size();
+        mOut.append(80, ' ');
+        mOut += "\r\n";
+    }
+    // Places text so that it ends in column last (1-based).
+    void right(int last, std::string_view text)
+    {
+        const std::size_t end = mStart + static_cast<std::size_t>(last);
+        mOut.replace(end - text.size(), text.size(), text);
+    }
+    void right(int last, long value)
+    {
+        char digits[24];
+        const auto [end, ec] = std::to_chars(std::begin(digits), std::end(digits), value);
+        right(last, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    }
+
+private:
+    std::string &mOut;
+    std::size_t mStart = 0;
+};
+
+} // namespace
+
+LandXmlModel readLandXml(std::string_view bytes)
+{
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    if (parser == nullptr) {
+        LandXmlModel model;
+        model.error = "Nicht genug Arbeitsspeicher zum Lesen der Datei.";
+        return model;
+    }
+    Reader reader(parser, bytes.size());
+    XML_SetUserData(parser, &reader);
+    XML_SetElementHandler(parser, onStart, onEnd);
+    XML_SetCharacterDataHandler(parser, onText);
+    // The parser copies what it is given into a buffer of its own: given in parts of a
+    // megabyte, that buffer stays small and in the caches instead of a second copy of a file
+    // of a hundred megabytes.
+    constexpr std::size_t Part = std::size_t{1} << 20;
+    std::size_t at = 0;
+    do {
+        const std::size_t size = std::min(Part, bytes.size() - at);
+        const bool last = at + size == bytes.size();
+        if (XML_Parse(parser, bytes.data() + at, static_cast<int>(size), last ? 1 : 0) ==
+            XML_STATUS_ERROR) {
+            if (!reader.failed()) {
+                reader.fail(atLine(reader.line(), xmlFault(XML_GetErrorCode(parser))));
+            }
+            break;
+        }
+        at += size;
+    } while (at < bytes.size());
+    reader.finish();
+    XML_ParserFree(parser);
+    return reader.take();
+}
+
+bool needsSurfaceChoice(const LandXmlModel &model)
+{
+    return model.surfaces.size() > 2;
+}
+
+SurfaceChoice surfacesByName(const LandXmlModel &model, const std::vector<std::string> &names)
+{
+    SurfaceChoice choice;
+    for (const std::string &name : names) {
+        const auto found = std::find_if(model.surfaces.begin(), model.surfaces.end(),
+                                        [&](const LandXmlSurface &s) { return s.name == name; });
+        if (found == model.surfaces.end()) {
+            choice.error = std::string("Die Datei enthält keine TIN-Fläche "_cp) + quoted(name) +
+                           std::string("; sie enthält "_cp) + utf8ToCp1252(surfaceNameList(model)) +
+                           ".";
+            choice.indices.clear();
+            return choice;
+        }
+        choice.indices.push_back(static_cast<std::size_t>(found - model.surfaces.begin()));
+    }
+    return choice;
+}
+
+std::string surfaceNameList(const LandXmlModel &model)
+{
+    std::string list;
+    for (const LandXmlSurface &s : model.surfaces) {
+        if (!list.empty()) {
+            list += ", ";
+        }
+        list += "\"" + s.name + "\"";
+    }
+    return list;
+}
+
+RebTexts landXmlToReb(const LandXmlModel &model, std::vector<std::size_t> chosen)
+{
+    RebTexts texts;
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    if (chosen.empty() || chosen.back() >= model.surfaces.size()) {
+        texts.error = "Es ist keine Fläche der Datei gewählt."_cp;
+        return texts;
+    }
+    if (chosen.size() > 99) {
+        texts.error = "Es sind mehr Flächen gewählt, als die zwei Spalten einer KZ fassen."_cp;
+        return texts;
+    }
+
+    // The points the visible faces use, surface after surface: the entries of the coordinate
+    // text before ids are compared across surfaces.
+    struct Entry {
+        std::size_t surface;
+        std::uint32_t point;
+    };
+    std::vector<Entry> entries;
+    std::vector<WrittenPoint> positions;
+    std::vector<std::vector<std::uint32_t>> entryOf(chosen.size()); // by surface and point
+    for (std::size_t c = 0; c < chosen.size(); ++c) {
+        const LandXmlSurface &s = model.surfaces[chosen[c]];
+        std::vector<std::uint32_t> &mine = entryOf[c];
+        mine.assign(s.points.size(), std::numeric_limits<std::uint32_t>::max());
+        for (const auto &face : s.faces) {
+            for (const std::uint32_t p : face) {
+                if (mine[p] != std::numeric_limits<std::uint32_t>::max()) {
+                    continue;
+                }
+                const LandXmlPoint &point = s.points[p];
+                const std::optional<long> y = toMillimetres(point.east, model.millimetresPerUnit);
+                const std::optional<long> x = toMillimetres(point.north, model.millimetresPerUnit);
+                const std::optional<long> z =
+                    toMillimetres(point.elevation, model.millimetresPerUnit);
+                if (!y || !x || !z) {
+                    texts.error = atLine(point.line, "Ein Wert des Punkts " + quoted(s.id(p)) +
+                                                         " passt in Millimetern nicht in die "
+                                                         "10 Stellen eines Wertfelds.");
+                    return texts;
+                }
+                mine[p] = static_cast<std::uint32_t>(entries.size());
+                entries.push_back({c, p});
+                positions.push_back({*y, *x, *z});
+            }
+        }
+    }
+    if (entries.empty()) {
+        texts.error = atLine(model.surfaces[chosen.front()].line,
+                             "Die gewählten Flächen haben kein sichtbares Dreieck."_cp);
+        return texts;
+    }
+
+    // An id stays the point's number when every id fits the columns and no id names two
+    // different positions; a point shared by two surfaces is then written once.
+    const auto idOf = [&](std::size_t e) {
+        return model.surfaces[chosen[entries[e].surface]].id(entries[e].point);
+    };
+    std::vector<bool> firsts;
+    const FirstTextIndex index(entries.size(), idOf, &firsts);
+    std::vector<std::uint32_t> sameAs(entries.size()); // the entry whose number an entry takes
+    std::vector<PointNumber> numbers(entries.size());
+    bool keepIds = true;
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        sameAs[e] = static_cast<std::uint32_t>(e);
+        if (!firsts[e]) {
+            const std::size_t first = *index.find(idOf(e));
+            const WrittenPoint &a = positions[first];
+            const WrittenPoint &b = positions[e];
+            if (a.y == b.y && a.x == b.x && a.z == b.z) {
+                sameAs[e] = static_cast<std::uint32_t>(first);
+            } else {
+                keepIds = false;
+            }
+        } else if (keepIds && !fitsNumberColumns(idOf(e), numbers[e])) {
+            keepIds = false;
+        }
+    }
+    if (!keepIds) {
+        long next = 0;
+        for (std::size_t e = 0; e < entries.size(); ++e) {
+            if (sameAs[e] == e) {
+                if (next == 9999999) {
+                    texts.error = "Die gewählten Flächen haben mehr Punkte, als die 7 Spalten "
+                                  "einer Punktnummer fassen."_cp;
+                    return texts;
+                }
+                numbers[e] = PointNumber(std::to_string(++next));
+            }
+            texts.renumbered.push_back({model.surfaces[chosen[entries[e].surface]].name,
+                                        std::string(idOf(e)), std::stol(numbers[sameAs[e]].str())});
+        }
+    }
+
+    // DA45: two points a line.
+    LineWriter coordinates(texts.coordinates);
+    texts.coordinates.reserve(entries.size() * 41 + 82);
+    adviseLargePages(texts.coordinates.data(), texts.coordinates.capacity());
+    bool second = false;
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        if (sameAs[e] != e) {
+            continue;
+        }
+        const WrittenPoint &p = positions[e];
+        const int shift = second ? 40 : 0;
+        if (!second) {
+            coordinates.begin();
+            coordinates.right(2, "45");
+        }
+        coordinates.right(9 + shift, numbers[e]);
+        coordinates.right(20 + shift, p.y);
+        coordinates.right(30 + shift, p.x);
+        coordinates.right(40 + shift, p.z);
+        second = !second;
+        ++texts.pointCount;
+    }
+
+    // DA58: a line for each face, or for two faces (a, b, c) and (b, c, d) in a row, which a
+    // quadrilateral line a b c d stands for; the running number of a horizon counts the lines
+    // 1 to 9999 and again.
+    LineWriter triangles(texts.triangles);
+    std::size_t faceCount = 0;
+    for (const std::size_t c : chosen) {
+        faceCount += model.surfaces[c].faces.size();
+    }
+    texts.triangles.reserve(faceCount * 82);
+    adviseLargePages(texts.triangles.data(), texts.triangles.capacity());
+    for (std::size_t c = 0; c < chosen.size(); ++c) {
+        const LandXmlSurface &s = model.surfaces[chosen[c]];
+        const auto numberOf = [&](std::uint32_t point) {
+            return numbers[sameAs[entryOf[c][point]]];
+        };
+        const long kz = static_cast<long>(c) + 1;
+        long running = 0;
+        for (std::size_t f = 0; f < s.faces.size(); ++f) {
+            const auto &face = s.faces[f];
+            triangles.begin();
+            triangles.right(2, "58");
+            triangles.right(9, kz);
+            running = running == 9999 ? 1 : running + 1;
+            triangles.right(20, running);
+            triangles.right(30, numberOf(face[0]));
+            triangles.right(40, numberOf(face[1]));
+            triangles.right(50, numberOf(face[2]));
+            ++texts.triangleCount;
+            if (f + 1 < s.faces.size() && s.faces[f + 1][0] == face[1] &&
+                s.faces[f + 1][1] == face[2]) {
+                ++f;
+                triangles.right(60, numberOf(s.faces[f][2]));
+                ++texts.triangleCount;
+            }
+        }
+    }
+    return texts;
+}
+
+std::string renumberingTable(const std::vector<RenumberedPoint> &renumbered)
+{
+    std::string table = "Fläche;ID;Nummer\n";
+    for (const RenumberedPoint &p : renumbered) {
+        appendCsvField(table, p.surface);
+        table += ';';
+        appendCsvField(table, p.id);
+        table += ';';
+        table += std::to_string(p.number);
+        table += '\n';
+    }
+    return table;
+}
+
+bool isLandXmlPath(std::string_view path)
+{
+    return path.size() >= 4 && lowerAsciiLetters(path.substr(path.size() - 4)) == ".xml";
+}
+
+} // namespace kubato

@@ -1,0 +1,48 @@
+#include "job/prismexport.h"
+
+#include <fstream>
+#include <utility>
+
+#include "calc/calcrun.h"
+#include "calc/prismcsv.h"
+#include "common/cp1252.h"
+
+namespace kubato {
+
+namespace {
+
+// The recorded run had a case, so its repetition shows no box; should one come, it is dropped.
+class SilentMessageBox final : public MessageBox {
+public:
+    void show(std::string_view, std::string_view) override {}
+};
+
+} // namespace
+
+bool writeRunPrisms(const RunRecord &run, std::ostream &out)
+{
+    PrismCsvWriter writer(out);
+    RunInput input;
+    input.coordinateText = run.coordinateText.str();
+    input.coordinateType = run.coordinateType;
+    input.triangleText = run.triangleText.str();
+    input.params = run.params;
+    input.date = run.date;
+    input.prisms = &writer;
+    SilentMessageBox box;
+    runCalculation(std::move(input), box, nullptr, RunWay::Fast);
+    return writer.finish();
+}
+
+std::string saveRunPrisms(const RunRecord &run, const std::string &path)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    const bool written = file && writeRunPrisms(run, file);
+    file.close();
+    if (!written || !file) {
+        return "Die Datei \"" + utf8ToCp1252(path) + "\" kann nicht geschrieben werden.";
+    }
+    return {};
+}
+
+} // namespace kubato
