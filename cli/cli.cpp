@@ -279,12 +279,12 @@ std::optional<int> parseRunOptions(const std::vector<std::string> &args, RunOpti
         }
         const auto fieldOption = std::find_if(std::begin(kFieldOptions), std::end(kFieldOptions),
                                               [&](const ValueOption &o) { return o.name == arg; });
-        const bool known =
-            fieldOption != std::end(kFieldOptions) || arg == "--coords" || arg == "--triangles" ||
-            (map ? arg == "--png" || arg == "--width" || arg == "--height"
-                 : arg == "--date" || arg == "--protocol" || arg == "--result" ||
-                       arg == "--encoding" || arg == "--compare" || arg == "--compare-json" ||
-                       arg == "--prisms");
+        const bool known = fieldOption != std::end(kFieldOptions) || arg == "--coords" ||
+                           arg == "--triangles" ||
+                           (map ? arg == "--png" || arg == "--width" || arg == "--height"
+                                : arg == "--date" || arg == "--protocol" || arg == "--result" ||
+                                      arg == "--encoding" || arg == "--compare" ||
+                                      arg == "--compare-json" || arg == "--prisms");
         if (!known) {
             return usageError(err, "Unbekannte Option \"" + arg + "\".");
         }
