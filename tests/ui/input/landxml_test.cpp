@@ -1,8 +1,6 @@
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextBlock>
 
 #include "common/cp1252.h"
 #include "job/prismexport.h"
@@ -60,11 +58,7 @@ TEST_F(LandXmlWindowsTest, BothWindowsShowTheChosenSurfacesAndTheJobRuns)
         chooseSurfaces({0, 2}, &okWithOne);
         click(*form, "BtnOpen30");
         EXPECT_TRUE(control<QRadioButton>(*form, "RBtnDA45")->isChecked());
-        EXPECT_EQ(toCp1252(control<QPlainTextEdit>(*form, "DA30Edit")
-                               ->document()
-                               ->firstBlock()
-                               .text()
-                               .left(10)),
+        EXPECT_EQ(toCp1252(control<FixedTextView>(*form, "DA30Edit")->lineText(0).left(10)),
                   "452300001 ");
         click(*form, "BtnOK30");
         EXPECT_FALSE(form->isVisible());
@@ -112,7 +106,7 @@ TEST_F(LandXmlWindowsTest, ABadFileIsToldWithItsLineAndLeavesTheWindowEmpty)
     inWindow<TDA58Form>("XBtnDa58", [&](TDA58Form *form) {
         ports.openDialog58.answers.push_back(bad);
         click(*form, "BtnOpen58");
-        EXPECT_TRUE(control<QPlainTextEdit>(*form, "DA58Edit")->toPlainText().isEmpty());
+        EXPECT_TRUE(shownText(*control<FixedTextView>(*form, "DA58Edit")).isEmpty());
     });
     EXPECT_EQ(ports.messageBox.shown,
               (std::vector<ShownBox>{
