@@ -22,12 +22,7 @@ public:
 bool writeRunPrisms(const RunRecord &run, std::ostream &out)
 {
     PrismCsvWriter writer(out);
-    RunInput input;
-    input.coordinateText = run.coordinateText.str();
-    input.coordinateType = run.coordinateType;
-    input.triangleText = run.triangleText.str();
-    input.params = run.params;
-    input.date = run.date;
+    RunInput input = runInputOf(run);
     input.prisms = &writer;
     SilentMessageBox box;
     runCalculation(std::move(input), box, nullptr, RunWay::Fast);

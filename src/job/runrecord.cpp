@@ -10,6 +10,17 @@ RunTables tablesOf(const RunRecord &run)
     return tables;
 }
 
+RunInput runInputOf(const RunRecord &run)
+{
+    RunInput input;
+    input.coordinateText = run.coordinateText.str();
+    input.coordinateType = run.coordinateType;
+    input.triangleText = run.triangleText.str();
+    input.params = run.params;
+    input.date = run.date;
+    return input;
+}
+
 HorizonComparison compareRun(const RunRecord &run)
 {
     const RunTables tables = tablesOf(run);

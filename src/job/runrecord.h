@@ -5,6 +5,7 @@
 // The run takes the checked tables, so whatever works on the run's job afterwards (the
 // horizon comparison, the difference map, the prism values) reads its tables from here.
 
+#include "calc/calcrun.h"
 #include "calc/pointtable.h"
 #include "calc/triangletable.h"
 #include "common/date.h"
@@ -24,7 +25,14 @@ struct RunRecord {
     double KOBHVol = 0;
     double TotalVolume = 0;
     Date date;
+
+    // Whether the run had a case, so that its horizons can be compared.
+    bool hasCase() const { return calcCase >= 1 && calcCase <= 3; }
 };
+
+// The run's input as the run took it, reading the record's texts in place (the record must
+// outlive it); without the tables, which a repeated run fills from the texts.
+RunInput runInputOf(const RunRecord &run);
 
 // The point and triangle tables of a run's job, filled afresh from its texts as the run reads
 // them (the triangle table before the run sorts it).

@@ -279,19 +279,14 @@ void Workbench::start(MessageBox &messageBox, const Clock &clock, RunObserver *o
     // A text opened or edited after its last successful check, or a data type switched since,
     // leaves the start button enabled; the run still computes what Label30, Label58, Label57
     // and Label59 name.
-    RunInput input;
-    input.coordinateText = mAcceptedCoordinates.text.str();
-    input.coordinateType = mAcceptedCoordinates.type;
-    input.triangleText = mAcceptedTriangles.text.str();
-    input.params = readCalcParams(mAcceptedFields);
-    input.date = clock.today();
-    input.prisms = prisms;
     RunRecord record;
     record.coordinateText = mAcceptedCoordinates.text;
-    record.coordinateType = input.coordinateType;
+    record.coordinateType = mAcceptedCoordinates.type;
     record.triangleText = mAcceptedTriangles.text;
-    record.params = input.params;
-    record.date = input.date;
+    record.params = readCalcParams(mAcceptedFields);
+    record.date = clock.today();
+    RunInput input = runInputOf(record);
+    input.prisms = prisms;
     // The tables the checks filled go to the run, which changes the triangle table; a later
     // start fills its tables from the texts again.
     if (mAcceptedCoordinates.table) {
@@ -318,12 +313,11 @@ void Workbench::start(MessageBox &messageBox, const Clock &clock, RunObserver *o
     record.TotalVolume = outcome.TotalVolume;
     mLastRun = std::move(record);
     mComparison.clear();
-    mMain.HorizonteVergleichen = outcome.calcCase != 0;
 }
 
 const TextList &Workbench::compareLastRun()
 {
-    if (mComparison.count() == 0 && mMain.HorizonteVergleichen) {
+    if (mComparison.count() == 0 && canCompareHorizons()) {
         const RunRecord &run = *mLastRun;
         mComparison = comparisonList(compareRun(run), run.params.POS, run.date, run.TotalVolume);
     }
@@ -348,7 +342,6 @@ void Workbench::reset()
     mTotalVolume = 0;
     mLastRun.reset();
     mComparison.clear();
-    mMain.HorizonteVergleichen = false;
     mProtocol.clear();
     mResult.clear();
     mFields = resetFieldTexts(mFields);

@@ -42,8 +42,6 @@ struct MainWindowState {
     bool BtnGrafik = false;
     bool BtnProto = false;
     bool BtnErg = false;
-    // the menu entry of the horizon comparison: after a run that had a case
-    bool HorizonteVergleichen = false;
     // status fields (Windows-1252)
     std::string Label30;
     std::string Label58;
@@ -163,6 +161,8 @@ public:
     // The horizon comparison of the last run as a list: computed on the first call after a
     // run, kept for later ones. Empty without a run or when the run had no case.
     const TextList &compareLastRun();
+    // Whether the last run had a case, so that there is a comparison to show.
+    bool canCompareHorizons() const { return mLastRun && mLastRun->hasCase(); }
     const TextList &comparison() const { return mComparison; }
 
 private:

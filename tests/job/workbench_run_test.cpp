@@ -205,11 +205,11 @@ TEST_F(WorkbenchRunTest, TheLastRunKeepsItsJob)
     EXPECT_NEAR(comparison.lower.planArea, 1055.385, 5e-4);
     EXPECT_NEAR(comparison.volumeDifference(), run->TotalVolume, 1e-9 * comparison.upper.volume);
 
-    EXPECT_TRUE(bench.main().HorizonteVergleichen);
+    EXPECT_TRUE(bench.canCompareHorizons());
 
     bench.reset();
     EXPECT_EQ(bench.lastRun(), nullptr);
-    EXPECT_FALSE(bench.main().HorizonteVergleichen);
+    EXPECT_FALSE(bench.canCompareHorizons());
 }
 
 } // namespace

@@ -264,7 +264,7 @@ void TMainForm::refresh()
     BtnGrafik->setEnabled(m.BtnGrafik);
     BtnProto->setEnabled(m.BtnProto);
     BtnErg->setEnabled(m.BtnErg);
-    HorizonteVergleichen->setEnabled(m.HorizonteVergleichen);
+    HorizonteVergleichen->setEnabled(mWorkbench.canCompareHorizons());
     Label30->setText(fromCp1252(m.Label30));
     Label58->setText(fromCp1252(m.Label58));
     Label57->setText(fromCp1252(m.Label57));

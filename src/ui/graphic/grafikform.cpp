@@ -61,7 +61,7 @@ std::shared_ptr<const DifferenceMap> mapOfRun(const RunRecord &run)
 
 bool runHasMap(const RunRecord *run)
 {
-    return run != nullptr && run->calcCase >= 1 && run->calcCase <= 3;
+    return run != nullptr && run->hasCase();
 }
 
 } // namespace
