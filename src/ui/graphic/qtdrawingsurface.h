@@ -5,6 +5,7 @@
 
 #include "graphic/drawingsurface.h"
 
+class QImage;
 class QPainter;
 
 namespace kubato {
@@ -26,9 +27,17 @@ public:
     void text(PixelPoint topLeft, std::string_view text) override;
 
 private:
+    bool drawnAsTinyOutline(std::span<const PixelPoint> corners);
+
     QPainter &mPainter;
     QPen mPen;
     QBrush mFill;
+    // The painter's image while the painter draws on it without clip, transformation or
+    // antialiasing in a format of whole 32-bit pixels: then outlines of tiny triangles are set
+    // pixel by pixel as the painter would draw them.
+    QImage *mImage = nullptr;
+    unsigned char *mBits = nullptr;
+    unsigned int mPenPixel = 0;
 };
 
 } // namespace kubato

@@ -13,8 +13,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,57 @@ TEST_F(QtDrawingSurfaceTest, PolygonIsOutlinedWithThePenAndFilledWithTheFill)
     for (const auto &p : probes) {
         SCOPED_TRACE(std::to_string(p.at.x) + "," + std::to_string(p.at.y));
         EXPECT_EQ(pixelAt(image, p.at), p.colour);
+    }
+}
+
+// Outlines of many small triangles, as a large mesh has them, land on the very pixels the
+// painter's own stroke gives: in both picture formats, in two pens, with corners a few pixels
+// apart or on one pixel, near and over the image's edges, and between larger triangles.
+TEST(QtDrawingSurface, SmallOutlinesAsThePainterStrokesThem)
+{
+    const auto pen = [](Rgb colour) {
+        QPen p(QColor(colour.red, colour.green, colour.blue));
+        p.setWidth(0);
+        p.setCapStyle(Qt::SquareCap);
+        p.setJoinStyle(Qt::MiterJoin);
+        return p;
+    };
+    std::mt19937 random(11);
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        for (const int spread : {0, 1, 2, 3, 5}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(format)) + " spread " +
+                         std::to_string(spread));
+            std::uniform_int_distribution<int> x(-3, 63);
+            std::uniform_int_distribution<int> y(-3, 43);
+            std::uniform_int_distribution<int> step(0, spread);
+            QImage drawn(60, 40, format);
+            drawn.fill(format == QImage::Format_RGB32 ? silver() : QColor(Qt::transparent));
+            QImage stroked = drawn.copy();
+            QPainter painter(&stroked);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            QPainter surfacePainter(&drawn);
+            QtDrawingSurface surface(surfacePainter);
+            surface.setNoFill();
+            for (int t = 0; t < 3000; ++t) {
+                const Rgb colour = t % 500 < 250 ? NavyColour : WhiteColour;
+                surface.setPen(colour);
+                painter.setPen(pen(colour));
+                const int grow = t % 97 == 0 ? 20 : 1;
+                const PixelPoint a{x(random), y(random)};
+                const std::array<PixelPoint, 3> corners{
+                    a, PixelPoint{a.x + grow * step(random), a.y - step(random)},
+                    PixelPoint{a.x - step(random), a.y + grow * step(random)}};
+                surface.polygon(corners);
+                const std::array<QPoint, 3> points{QPoint(corners[0].x, corners[0].y),
+                                                   QPoint(corners[1].x, corners[1].y),
+                                                   QPoint(corners[2].x, corners[2].y)};
+                painter.drawPolygon(points.data(), 3);
+            }
+            painter.end();
+            surfacePainter.end();
+            EXPECT_EQ(drawn, stroked);
+        }
     }
 }
 
