@@ -81,9 +81,11 @@ MeshState ControlGraphic::stateAfter(std::string_view portion, MeshState state) 
 {
     LineSplitter lines(portion);
     std::string_view raw;
-    while (!state.stopped && lines.next(raw)) {
+    // Once the second horizon is reached, no later line changes the state.
+    while (!state.stopped && state.horizon == 1 && lines.next(raw)) {
         // The second triangle of a line has the first one's KZ: one look per line decides.
-        advance(state, toInteger(FixedLine(raw).columns(8, 9)));
+        advance(state,
+                toInteger(raw.size() >= 9 ? raw.substr(7, 2) : FixedLine(raw).columns(8, 9)));
     }
     return state;
 }

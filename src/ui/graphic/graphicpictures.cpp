@@ -41,10 +41,12 @@ QImage meshImage(const GraphicTexts &texts, const GraphicChoices &choices, QSize
                                                        : std::vector<std::string_view>{};
     MeshState end;
     if (portions.size() == 2) {
-        QImage layer(size, QImage::Format_ARGB32_Premultiplied);
-        layer.fill(Qt::transparent);
-        const MeshState middle = graphic.stateAfter(portions[0], {});
+        QImage layer;
+        // The second portion begins where the walk through the first leaves the horizons.
         std::thread second([&] {
+            layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            layer.fill(Qt::transparent);
+            const MeshState middle = graphic.stateAfter(portions[0], {});
             QPainter layerPainter(&layer);
             layerPainter.setFont(font);
             QtDrawingSurface layerSurface(layerPainter);

@@ -3,6 +3,8 @@
 #include <QBrush>
 #include <QPen>
 
+#include <optional>
+
 #include "graphic/drawingsurface.h"
 
 class QImage;
@@ -27,17 +29,20 @@ public:
     void text(PixelPoint topLeft, std::string_view text) override;
 
 private:
-    bool drawnAsTinyOutline(std::span<const PixelPoint> corners);
+    bool drawnAsTinyShape(std::span<const PixelPoint> corners);
 
     QPainter &mPainter;
+    Rgb mPenColour = BlackColour;
+    std::optional<Rgb> mFillColour; // none: no fill
     QPen mPen;
     QBrush mFill;
     // The painter's image while the painter draws on it without clip, transformation or
-    // antialiasing in a format of whole 32-bit pixels: then outlines of tiny triangles are set
-    // pixel by pixel as the painter would draw them.
+    // antialiasing in a format of whole 32-bit pixels: then tiny triangles are set pixel by
+    // pixel as the painter would draw them.
     QImage *mImage = nullptr;
     unsigned char *mBits = nullptr;
     unsigned int mPenPixel = 0;
+    unsigned int mFillPixel = 0;
 };
 
 } // namespace kubato

@@ -149,10 +149,10 @@ TEST_F(QtDrawingSurfaceTest, PolygonIsOutlinedWithThePenAndFilledWithTheFill)
     }
 }
 
-// Outlines of many small triangles, as a large mesh has them, land on the very pixels the
-// painter's own stroke gives: in both picture formats, in two pens, with corners a few pixels
-// apart or on one pixel, near and over the image's edges, and between larger triangles.
-TEST(QtDrawingSurface, SmallOutlinesAsThePainterStrokesThem)
+// Many small triangles, as a large mesh has them, land on the very pixels the painter's own
+// drawing gives: in both picture formats, outlined and filled, in two pens, with corners a few
+// pixels apart or on one pixel, near and over the image's edges, and among larger triangles.
+TEST(QtDrawingSurface, SmallTrianglesAsThePainterDrawsThem)
 {
     const auto pen = [](Rgb colour) {
         QPen p(QColor(colour.red, colour.green, colour.blue));
@@ -177,11 +177,18 @@ TEST(QtDrawingSurface, SmallOutlinesAsThePainterStrokesThem)
             painter.setRenderHint(QPainter::Antialiasing, false);
             QPainter surfacePainter(&drawn);
             QtDrawingSurface surface(surfacePainter);
-            surface.setNoFill();
             for (int t = 0; t < 3000; ++t) {
                 const Rgb colour = t % 500 < 250 ? NavyColour : WhiteColour;
                 surface.setPen(colour);
                 painter.setPen(pen(colour));
+                if (t % 1000 < 600) {
+                    surface.setNoFill();
+                    painter.setBrush(Qt::NoBrush);
+                } else {
+                    surface.setFill(LightGreenColour);
+                    painter.setBrush(QColor(LightGreenColour.red, LightGreenColour.green,
+                                            LightGreenColour.blue));
+                }
                 const int grow = t % 97 == 0 ? 20 : 1;
                 const PixelPoint a{x(random), y(random)};
                 const std::array<PixelPoint, 3> corners{
