@@ -154,9 +154,9 @@ const TinyTable &tinyShapes()
 // Sets the pixels of a mask in the window whose top left pixel is at.
 void setPixels(std::uint64_t mask, QRgb colour, unsigned char *at, qsizetype bytesPerLine)
 {
-    for (int dy = 0; dy < Window && mask != 0; ++dy, mask >>= Window, at += bytesPerLine) {
+    for (int dy = 0; dy < Window && mask != 0; ++dy, mask >>= Window) {
         const auto row = mask & ((std::uint64_t{1} << Window) - 1);
-        auto *line = reinterpret_cast<QRgb *>(at);
+        auto *line = reinterpret_cast<QRgb *>(at + dy * bytesPerLine);
         for (int dx = 0; dx < Window; ++dx) {
             if ((row >> dx) & 1U) {
                 line[dx] = colour;
