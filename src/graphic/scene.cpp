@@ -45,16 +45,26 @@ bool isCBoxPNrEnabled(HorizonChoice horizon)
     return horizon != HorizonChoice::Both;
 }
 
-ControlGraphic::ControlGraphic(const GraphicTexts &texts, const DrawingArea &area,
-                               const GraphicChoices &choices)
-    : mTexts(texts), mArea(area), mChoices(choices),
-      mPoints(graphicPoints(texts.coordinateText, texts.coordinateType)),
+GraphicPointTable::GraphicPointTable(std::string_view coordinateText, CoordinateType type)
+    : mPoints(graphicPoints(coordinateText, type)),
       mLookup(std::make_unique<const PointLookup>(mPoints))
 {
     if (!mPoints.empty()) {
         mExtent = extentOf(mPoints);
     }
 }
+
+GraphicPointTable::~GraphicPointTable() = default;
+
+ControlGraphic::ControlGraphic(const GraphicTexts &texts, const DrawingArea &area,
+                               const GraphicChoices &choices,
+                               std::shared_ptr<const GraphicPointTable> points)
+    : mTexts(texts), mArea(area), mChoices(choices),
+      mTable(points ? std::move(points)
+                    : std::make_shared<const GraphicPointTable>(texts.coordinateText,
+                                                                texts.coordinateType)),
+      mPoints(mTable->points()), mLookup(mTable->lookup()), mExtent(mTable->extent())
+{}
 
 ControlGraphic::~ControlGraphic() = default;
 
@@ -126,7 +136,7 @@ MeshState ControlGraphic::drawMeshes(DrawingSurface &surface, std::string_view p
     const bool both = mChoices.horizon == HorizonChoice::Both;
     Placement place = placement(state);
     GraphicTriangleReader reader(portion);
-    PointLookup::Walk walk(*mLookup);
+    PointLookup::Walk walk(mLookup);
     // The triangles are read Lookahead ahead of their drawing, so that while the corner
     // guesses miss often, the index can fetch the corners of the triangles to come.
     constexpr std::size_t Ahead = PointLookup::Walk::Lookahead;

@@ -443,6 +443,49 @@ TEST_F(GrafikFormTest, OpensMaximisedAndKeepsItsChoicesBetweenOpenings)
     });
 }
 
+// The points read for the first picture of an opening serve its other pictures; the next
+// opening draws the coordinates accepted since.
+TEST_F(GrafikFormTest, EveryOpeningDrawsTheCoordinatesAcceptedLast)
+{
+    acceptExampleJob();
+    showForm();
+    const QImage first = drawingOf(grabForm());
+    click(form(), "RBtn1");
+    click(form(), "RBtnBeide");
+    EXPECT_EQ(drawingOf(grabForm()), first);
+    form().hide();
+
+    // The same points with y and x swapped: the picture is mirrored.
+    std::string swapped = readAll(coords45);
+    for (std::size_t line = 0; line < swapped.size();) {
+        std::size_t end = swapped.find('\n', line);
+        end = end == std::string::npos ? swapped.size() : end + 1;
+        if (end - line >= 72) {
+            for (const std::size_t from : {line + 10, line + 50}) {
+                std::swap_ranges(swapped.begin() + static_cast<long>(from),
+                                 swapped.begin() + static_cast<long>(from + 10),
+                                 swapped.begin() + static_cast<long>(from + 10));
+            }
+        }
+        line = end;
+    }
+    acceptCoordinates(dir.write("swapped.d45", swapped));
+    ASSERT_EQ(bench().acceptedCoordinates().text.str(), swapped);
+    showForm();
+    const QImage mirrored = drawingOf(grabForm());
+    EXPECT_NE(mirrored, first);
+    const AcceptedCoordinates &c = bench().acceptedCoordinates();
+    const QImage drawn =
+        meshImage({c.text.str(), c.type, bench().acceptedTriangles().text.str()}, form().choices(),
+                  form().size(), form().drawingArea(), form().font());
+    // Inside the bevel frame, whose lines lie on the area's edges.
+    const auto inside = [](const QImage &image) {
+        return image.copy(1, 1, image.width() - 2, image.height() - 2)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(inside(mirrored), inside(drawingOf(drawn)));
+}
+
 TEST_F(GrafikFormTest, PointNumbersAreOfferedOnlyForASingleHorizon)
 {
     acceptExampleJob();
