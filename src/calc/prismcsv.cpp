@@ -8,6 +8,7 @@
 
 #include "common/cp1252.h"
 #include "common/csv.h"
+#include "common/shortestnumber.h"
 
 namespace kubato {
 
@@ -18,17 +19,13 @@ constexpr std::size_t BlockLines = std::size_t{1} << 15;
 
 // The longest line: two integers, three numbers of eight characters quoted with every
 // character doubled, four numbers of at most 24 characters, the separators.
-constexpr std::size_t MaxLine = 2 * 12 + 3 * (2 * 4 * 8 + 2) + 4 * 32 + 9;
+constexpr std::size_t MaxLine = 2 * 12 + 3 * (2 * 4 * 8 + 2) + 4 * ShortestNumberMaxChars + 9;
 
 char *putInteger(char *at, long value)
 {
     return std::to_chars(at, at + 24, value).ptr;
 }
 
-char *putNumber(char *at, double value)
-{
-    return std::to_chars(at, at + 32, value).ptr;
-}
 
 // A corner number as a field: UTF-8, quoted only when it holds a separator, a quote or a line
 // break (see common/csv.h).
@@ -78,7 +75,7 @@ void putLines(const std::vector<PrismCsvWriter::Line> &lines, std::string &text)
         }
         for (const double value : l.values) {
             *at++ = ';';
-            at = putNumber(at, value);
+            at = putShortest(at, value);
         }
         *at++ = '\n';
         text.append(line, at);
