@@ -26,7 +26,6 @@ char *putInteger(char *at, long value)
     return std::to_chars(at, at + 24, value).ptr;
 }
 
-
 // A corner number as a field: UTF-8, quoted only when it holds a separator, a quote or a line
 // break (see common/csv.h).
 char *putPointNumber(char *at, const PointNumber &number)
