@@ -9,11 +9,14 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <functional>
+#include <future>
 #include <iterator>
 #include <limits>
 #include <mutex>
 #include <new>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -266,6 +269,12 @@ public:
     AheadParse(std::string_view bytes, std::size_t start) : mBytes(bytes), mStart(start)
     {
         mRange.start = start;
+        // Room for the most elements the rest of the file can hold ("<F>1 2 3</F>" at least),
+        // with large pages; only what is written is ever mapped.
+        const std::size_t rest = bytes.size() - start;
+        reserveLarge(mRange.elements, 0, rest / 12);
+        mRange.texts.reserve(rest / 2);
+        adviseLargePages(mRange.texts.data(), mRange.texts.capacity());
     }
 
     AheadRange run(const std::atomic<bool> &cancelled)
@@ -1029,7 +1038,7 @@ public:
     void right(int last, std::string_view text)
     {
         const std::size_t end = mStart + static_cast<std::size_t>(last);
-        mOut.replace(end - text.size(), text.size(), text);
+        std::memcpy(mOut.data() + end - text.size(), text.data(), text.size());
     }
     void right(int last, long value)
     {
@@ -1250,6 +1259,54 @@ RebTexts landXmlToReb(const LandXmlModel &model, std::vector<std::size_t> chosen
         }
     }
 
+    // DA58: a line for each face, or for two faces (a, b, c) and (b, c, d) in a row, which a
+    // quadrilateral line a b c d stands for; the running number of a horizon counts the lines
+    // 1 to 9999 and again. It is written on a thread of its own while the coordinate text is
+    // written here.
+    const auto writeTriangles = [&](std::string &out) {
+        long count = 0;
+        LineWriter triangles(out);
+        std::size_t faceCount = 0;
+        for (const std::size_t c : chosen) {
+            faceCount += model.surfaces[c].faces.size();
+        }
+        out.reserve(faceCount * 82);
+        adviseLargePages(out.data(), out.capacity());
+        for (std::size_t c = 0; c < chosen.size(); ++c) {
+            const LandXmlSurface &s = model.surfaces[chosen[c]];
+            const auto numberOf = [&](std::uint32_t point) {
+                return numbers[sameAs[entryOf[c][point]]];
+            };
+            const long kz = static_cast<long>(c) + 1;
+            long running = 0;
+            for (std::size_t f = 0; f < s.faces.size(); ++f) {
+                const auto &face = s.faces[f];
+                triangles.begin();
+                triangles.right(2, "58");
+                triangles.right(9, kz);
+                running = running == 9999 ? 1 : running + 1;
+                triangles.right(20, running);
+                triangles.right(30, numberOf(face[0]));
+                triangles.right(40, numberOf(face[1]));
+                triangles.right(50, numberOf(face[2]));
+                ++count;
+                if (f + 1 < s.faces.size() && s.faces[f + 1][0] == face[1] &&
+                    s.faces[f + 1][1] == face[2]) {
+                    ++f;
+                    triangles.right(60, numberOf(s.faces[f][2]));
+                    ++count;
+                }
+            }
+        }
+        return count;
+    };
+    std::future<long> triangles;
+    try {
+        triangles = std::async(std::launch::async, writeTriangles, std::ref(texts.triangles));
+    } catch (const std::system_error &) {
+        triangles = std::async(std::launch::deferred, writeTriangles, std::ref(texts.triangles));
+    }
+
     // DA45: two points a line.
     LineWriter coordinates(texts.coordinates);
     texts.coordinates.reserve(entries.size() * 41 + 82);
@@ -1273,42 +1330,7 @@ RebTexts landXmlToReb(const LandXmlModel &model, std::vector<std::size_t> chosen
         ++texts.pointCount;
     }
 
-    // DA58: a line for each face, or for two faces (a, b, c) and (b, c, d) in a row, which a
-    // quadrilateral line a b c d stands for; the running number of a horizon counts the lines
-    // 1 to 9999 and again.
-    LineWriter triangles(texts.triangles);
-    std::size_t faceCount = 0;
-    for (const std::size_t c : chosen) {
-        faceCount += model.surfaces[c].faces.size();
-    }
-    texts.triangles.reserve(faceCount * 82);
-    adviseLargePages(texts.triangles.data(), texts.triangles.capacity());
-    for (std::size_t c = 0; c < chosen.size(); ++c) {
-        const LandXmlSurface &s = model.surfaces[chosen[c]];
-        const auto numberOf = [&](std::uint32_t point) {
-            return numbers[sameAs[entryOf[c][point]]];
-        };
-        const long kz = static_cast<long>(c) + 1;
-        long running = 0;
-        for (std::size_t f = 0; f < s.faces.size(); ++f) {
-            const auto &face = s.faces[f];
-            triangles.begin();
-            triangles.right(2, "58");
-            triangles.right(9, kz);
-            running = running == 9999 ? 1 : running + 1;
-            triangles.right(20, running);
-            triangles.right(30, numberOf(face[0]));
-            triangles.right(40, numberOf(face[1]));
-            triangles.right(50, numberOf(face[2]));
-            ++texts.triangleCount;
-            if (f + 1 < s.faces.size() && s.faces[f + 1][0] == face[1] &&
-                s.faces[f + 1][1] == face[2]) {
-                ++f;
-                triangles.right(60, numberOf(s.faces[f][2]));
-                ++texts.triangleCount;
-            }
-        }
-    }
+    texts.triangleCount = triangles.get();
     return texts;
 }
 
