@@ -1012,15 +1012,23 @@ bool fitsNumberColumns(std::string_view utf8, PointNumber &number)
     }
     const bool ascii = std::all_of(utf8.begin(), utf8.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    const std::string cp1252 = ascii ? std::string(utf8) : utf8ToCp1252(utf8);
-    if (cp1252.empty() || cp1252.size() > 7 || (!ascii && cp1252ToUtf8(cp1252) != utf8)) {
+    const auto printable = [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b > 0x20 && b != 0x7f;
+    };
+    if (ascii) {
+        if (utf8.size() > 7) {
+            return false;
+        }
+        number = PointNumber(utf8);
+        return std::all_of(utf8.begin(), utf8.end(), printable);
+    }
+    const std::string cp1252 = utf8ToCp1252(utf8);
+    if (cp1252.empty() || cp1252.size() > 7 || cp1252ToUtf8(cp1252) != utf8) {
         return false;
     }
     number = PointNumber(cp1252);
-    return std::all_of(cp1252.begin(), cp1252.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b > 0x20 && b != 0x7f;
-    });
+    return std::all_of(cp1252.begin(), cp1252.end(), printable);
 }
 
 // Writes fixed-column lines of 80 characters ended by CR LF.
@@ -1100,17 +1108,28 @@ LandXmlModel readLandXml(std::string_view bytes, std::size_t readAheadFrom)
     }
     std::size_t at = 0;
     std::size_t bytesAhead = 0;
+    // The parser goes on up to where the thread's next proposal starts, then waits for it.
+    std::size_t next = ahead ? aheadStart(bytes, readAheadFrom) : std::string_view::npos;
     for (std::size_t number = 0;; ++number) {
-        const AheadRange *range = ahead ? ahead->get(number) : nullptr;
-        if (range == nullptr) {
+        if (next == std::string_view::npos) {
             parse(bytes.substr(at), true);
             break;
         }
-        reader.watch(range->start);
+        reader.watch(next);
+        if (!parse(bytes.substr(at, next - at), false)) {
+            break;
+        }
+        at = next;
+        const AheadRange *range = ahead->get(number);
+        if (range == nullptr || range->start != next) {
+            parse(bytes.substr(at), true);
+            break;
+        }
         if (!parse(bytes.substr(at, range->firstTagEnd - at), false)) {
             break;
         }
         at = range->firstTagEnd;
+        next = aheadStart(bytes, range->sectionEnd);
         if (!reader.watchedFits()) {
             continue;
         }
@@ -1185,6 +1204,12 @@ RebTexts landXmlToReb(const LandXmlModel &model, std::vector<std::size_t> chosen
     };
     std::vector<Entry> entries;
     std::vector<WrittenPoint> positions;
+    std::size_t mostEntries = 0;
+    for (const std::size_t c : chosen) {
+        mostEntries += model.surfaces[c].points.size();
+    }
+    reserveLarge(entries, 0, mostEntries);
+    reserveLarge(positions, 0, mostEntries);
     std::vector<std::vector<std::uint32_t>> entryOf(chosen.size()); // by surface and point
     for (std::size_t c = 0; c < chosen.size(); ++c) {
         const LandXmlSurface &s = model.surfaces[chosen[c]];
