@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 #include "common/cp1252.h"
@@ -58,14 +59,12 @@ std::string_view prismCsvHead()
 
 namespace {
 
-// Puts the text of the lines of a block in text, in the room it has.
-void putLines(const std::vector<PrismCsvWriter::Line> &lines, std::string &text)
+// Puts the text of the lines of a block at 'at', which has room for MaxLine characters a line,
+// and returns its end.
+char *putLines(const std::vector<PrismCsvWriter::Line> &lines, char *at)
 {
-    text.clear();
-    text.reserve(lines.size() * 96);
     for (const PrismCsvWriter::Line &l : lines) {
-        char line[MaxLine];
-        char *at = putInteger(line, l.sectionKZ);
+        at = putInteger(at, l.sectionKZ);
         *at++ = ';';
         at = putInteger(at, l.number);
         for (const PointNumber &corner : l.corners) {
@@ -77,8 +76,8 @@ void putLines(const std::vector<PrismCsvWriter::Line> &lines, std::string &text)
             at = putShortest(at, value);
         }
         *at++ = '\n';
-        text.append(line, at);
     }
+    return at;
 }
 
 } // namespace
@@ -120,12 +119,16 @@ void PrismCsvWriter::writeBlock()
     std::swap(slot.lines, mBlock);
     mBlock.clear();
     mBlock.reserve(BlockLines);
+    if (!slot.text) {
+        // Room for a block of the longest lines; only the pages written are ever mapped.
+        slot.text = std::make_unique_for_overwrite<char[]>(BlockLines * MaxLine);
+    }
     slot.written = std::async(std::launch::async, [this, &slot, before] {
-                       putLines(slot.lines, slot.text);
+                       const char *const end = putLines(slot.lines, slot.text.get());
                        if (before.valid()) {
                            before.get();
                        }
-                       mOut.write(slot.text.data(), static_cast<std::streamsize>(slot.text.size()));
+                       mOut.write(slot.text.get(), end - slot.text.get());
                    }).share();
 }
 

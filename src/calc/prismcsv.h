@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <future>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -52,7 +53,7 @@ private:
     // room serves every second block, and is written only once the one before it has.
     struct Slot {
         std::vector<Line> lines;
-        std::string text;
+        std::unique_ptr<char[]> text;
         std::shared_future<void> written;
     };
     Slot mSlots[2];
