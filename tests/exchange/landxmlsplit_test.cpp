@@ -103,9 +103,11 @@ TEST(LandXmlSplit, EveryStartGivesTheModelOfOneThread)
              kHead.substr(kHead.find('\n') + 1) + tin("A", grid(8), "<F>&one; 2 3</F>\n" + faces) +
              kTail,
          false},
+        // An id of two Latin-1 characters, which read as UTF-8 would be one.
         {"another character set",
          "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + kHead.substr(kHead.find('\n') + 1) +
-             tin("A", grid(8) + "<P id=\"\xe4\">1 1 1</P>\n", faces + "<F>1 2 \xe4</F>\n") + kTail,
+             tin("A", grid(8) + "<P id=\"\xc3\xa4\">1 1 1</P>\n", faces + "<F>1 2 \xc3\xa4</F>\n") +
+             kTail,
          false},
     };
     for (const Case &c : cases) {
