@@ -15,8 +15,9 @@ namespace kubato {
 
 namespace {
 
-// Prisms a block holds before it is written beside the run.
-constexpr std::size_t BlockLines = std::size_t{1} << 15;
+// Prisms a block holds before it is written beside the run: few enough that its lines are
+// still in the caches when they are formatted.
+constexpr std::size_t BlockLines = std::size_t{1} << 13;
 
 // The longest line: two integers, three numbers of eight characters quoted with every
 // character doubled, four numbers of at most 24 characters, the separators.
@@ -94,10 +95,16 @@ PrismCsvWriter::~PrismCsvWriter()
 
 void PrismCsvWriter::prism(int sectionKZ, const TTriangle &triangle, const TPrismValues &values)
 {
-    mBlock.push_back({sectionKZ,
-                      triangle.number,
-                      {triangle.p1, triangle.p2, triangle.p3},
-                      {values.aGrund, values.aDeck, values.zMittl, values.volumen}});
+    Line &line = mBlock.emplace_back();
+    line.sectionKZ = sectionKZ;
+    line.number = triangle.number;
+    line.corners[0] = triangle.p1;
+    line.corners[1] = triangle.p2;
+    line.corners[2] = triangle.p3;
+    line.values[0] = values.aGrund;
+    line.values[1] = values.aDeck;
+    line.values[2] = values.zMittl;
+    line.values[3] = values.volumen;
     if (mBlock.size() == BlockLines) {
         writeBlock();
     }

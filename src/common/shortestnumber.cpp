@@ -43,23 +43,51 @@ int digitCount(std::uint64_t value)
     return guess + (value >= kPowersOfTen[guess] ? 1 : 0);
 }
 
-// Writes the count digits of value, which has no more, and returns the end.
-char *putDigits(char *at, std::uint64_t value, int count)
+// Writes the two digits of value below 100.
+void putPair(char *at, std::uint32_t value)
+{
+    std::memcpy(at, kPairs + 2 * value, 2);
+}
+
+// Writes the four digits of value below 10 000, leading zeros included.
+void putFour(char *at, std::uint32_t value)
+{
+    putPair(at, value / 100);
+    putPair(at + 2, value % 100);
+}
+
+// Writes the count digits of value below 10^9, which has no more, and returns the end.
+char *putSmall(char *at, std::uint32_t value, int count)
 {
     char *const end = at + count;
     char *p = end;
     while (value >= 100) {
-        const auto pair = static_cast<unsigned>(value % 100);
-        value /= 100;
         p -= 2;
-        std::memcpy(p, kPairs + 2 * pair, 2);
+        putPair(p, value % 100);
+        value /= 100;
     }
     if (value >= 10) {
-        std::memcpy(p - 2, kPairs + 2 * value, 2);
+        putPair(p - 2, value);
     } else {
         p[-1] = static_cast<char>('0' + value);
     }
     return end;
+}
+
+// Writes the count digits of value, which has no more, and returns the end. The last eight
+// digits are written in two independent halves, which the processor works on side by side.
+char *putDigits(char *at, std::uint64_t value, int count)
+{
+    if (count <= 9) {
+        return putSmall(at, static_cast<std::uint32_t>(value), count);
+    }
+    const auto low = static_cast<std::uint32_t>(value % 100000000);
+    const auto high = value / 100000000;
+    char *const lowAt = count <= 17 ? putSmall(at, static_cast<std::uint32_t>(high), count - 8)
+                                    : putDigits(at, high, count - 8);
+    putFour(lowAt, low / 10000);
+    putFour(lowAt + 4, low % 10000);
+    return lowAt + 8;
 }
 
 } // namespace
