@@ -117,9 +117,9 @@ void PrismCsvWriter::writeBlock()
         mHeadWritten = true;
     }
     Slot &slot = mSlots[mNextSlot];
-    const std::shared_future<void> before = mSlots[1 - mNextSlot].written;
-    mNextSlot = 1 - mNextSlot;
-    // The slot's block before last must be written before its room is used again.
+    const std::shared_future<void> before = mSlots[(mNextSlot + SlotCount - 1) % SlotCount].written;
+    mNextSlot = (mNextSlot + 1) % SlotCount;
+    // The slot's block of the last round must be written before its room is used again.
     if (slot.written.valid()) {
         slot.written.get();
     }
