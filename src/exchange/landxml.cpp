@@ -1104,7 +1104,11 @@ LandXmlModel readLandXml(std::string_view bytes, std::size_t readAheadFrom)
     };
     std::optional<ReadAhead> ahead;
     if (readAheadFrom < bytes.size() && mayBeUtf8(bytes)) {
-        ahead.emplace(bytes, readAheadFrom);
+        try {
+            ahead.emplace(bytes, readAheadFrom);
+        } catch (const std::system_error &) {
+            // No second thread to be had: the parser reads everything itself.
+        }
     }
     std::size_t at = 0;
     std::size_t bytesAhead = 0;
