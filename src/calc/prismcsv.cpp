@@ -4,30 +4,28 @@
 #include <charconv>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 #include "common/cp1252.h"
 #include "common/csv.h"
+#include "common/shortestnumber.h"
 
 namespace kubato {
 
 namespace {
 
-// Prisms a block holds before it is written beside the run.
-constexpr std::size_t BlockLines = std::size_t{1} << 15;
+// Prisms a block holds before it is written beside the run: few enough that its lines are
+// still in the caches when they are formatted.
+constexpr std::size_t BlockLines = std::size_t{1} << 13;
 
 // The longest line: two integers, three numbers of eight characters quoted with every
 // character doubled, four numbers of at most 24 characters, the separators.
-constexpr std::size_t MaxLine = 2 * 12 + 3 * (2 * 4 * 8 + 2) + 4 * 32 + 9;
+constexpr std::size_t MaxLine = 2 * 12 + 3 * (2 * 4 * 8 + 2) + 4 * ShortestNumberMaxChars + 9;
 
 char *putInteger(char *at, long value)
 {
     return std::to_chars(at, at + 24, value).ptr;
-}
-
-char *putNumber(char *at, double value)
-{
-    return std::to_chars(at, at + 32, value).ptr;
 }
 
 // A corner number as a field: UTF-8, quoted only when it holds a separator, a quote or a line
@@ -62,14 +60,12 @@ std::string_view prismCsvHead()
 
 namespace {
 
-// Puts the text of the lines of a block in text, in the room it has.
-void putLines(const std::vector<PrismCsvWriter::Line> &lines, std::string &text)
+// Puts the text of the lines of a block at 'at', which has room for MaxLine characters a line,
+// and returns its end.
+char *putLines(const std::vector<PrismCsvWriter::Line> &lines, char *at)
 {
-    text.clear();
-    text.reserve(lines.size() * 96);
     for (const PrismCsvWriter::Line &l : lines) {
-        char line[MaxLine];
-        char *at = putInteger(line, l.sectionKZ);
+        at = putInteger(at, l.sectionKZ);
         *at++ = ';';
         at = putInteger(at, l.number);
         for (const PointNumber &corner : l.corners) {
@@ -78,11 +74,11 @@ void putLines(const std::vector<PrismCsvWriter::Line> &lines, std::string &text)
         }
         for (const double value : l.values) {
             *at++ = ';';
-            at = putNumber(at, value);
+            at = putShortest(at, value);
         }
         *at++ = '\n';
-        text.append(line, at);
     }
+    return at;
 }
 
 } // namespace
@@ -99,10 +95,16 @@ PrismCsvWriter::~PrismCsvWriter()
 
 void PrismCsvWriter::prism(int sectionKZ, const TTriangle &triangle, const TPrismValues &values)
 {
-    mBlock.push_back({sectionKZ,
-                      triangle.number,
-                      {triangle.p1, triangle.p2, triangle.p3},
-                      {values.aGrund, values.aDeck, values.zMittl, values.volumen}});
+    Line &line = mBlock.emplace_back();
+    line.sectionKZ = sectionKZ;
+    line.number = triangle.number;
+    line.corners[0] = triangle.p1;
+    line.corners[1] = triangle.p2;
+    line.corners[2] = triangle.p3;
+    line.values[0] = values.aGrund;
+    line.values[1] = values.aDeck;
+    line.values[2] = values.zMittl;
+    line.values[3] = values.volumen;
     if (mBlock.size() == BlockLines) {
         writeBlock();
     }
@@ -115,21 +117,25 @@ void PrismCsvWriter::writeBlock()
         mHeadWritten = true;
     }
     Slot &slot = mSlots[mNextSlot];
-    const std::shared_future<void> before = mSlots[1 - mNextSlot].written;
-    mNextSlot = 1 - mNextSlot;
-    // The slot's block before last must be written before its room is used again.
+    const std::shared_future<void> before = mSlots[(mNextSlot + SlotCount - 1) % SlotCount].written;
+    mNextSlot = (mNextSlot + 1) % SlotCount;
+    // The slot's block of the last round must be written before its room is used again.
     if (slot.written.valid()) {
         slot.written.get();
     }
     std::swap(slot.lines, mBlock);
     mBlock.clear();
     mBlock.reserve(BlockLines);
+    if (!slot.text) {
+        // Room for a block of the longest lines; only the pages written are ever mapped.
+        slot.text = std::make_unique_for_overwrite<char[]>(BlockLines * MaxLine);
+    }
     slot.written = std::async(std::launch::async, [this, &slot, before] {
-                       putLines(slot.lines, slot.text);
+                       const char *const end = putLines(slot.lines, slot.text.get());
                        if (before.valid()) {
                            before.get();
                        }
-                       mOut.write(slot.text.data(), static_cast<std::streamsize>(slot.text.size()));
+                       mOut.write(slot.text.get(), end - slot.text.get());
                    }).share();
 }
 

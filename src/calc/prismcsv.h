@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <future>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ namespace kubato {
 std::string_view prismCsvHead();
 
 // The prisms are kept in blocks; a full block is turned into text on a thread of its own while
-// the run goes on, two blocks at a time, so that the run's thread does not wait for the
+// the run goes on, several blocks at a time, so that the run's thread does not wait for the
 // formatting of millions of numbers. The texts go to the stream one after the other, in the
 // order of the run.
 class PrismCsvWriter final : public PrismSink {
@@ -48,14 +49,17 @@ private:
 
     std::ostream &mOut;
     std::vector<Line> mBlock;
-    // The last two blocks under way, used in turn: each keeps its lines and its text, whose
-    // room serves every second block, and is written only once the one before it has.
+    // The last blocks under way, used in turn: each keeps its lines and its text, whose room
+    // serves again when its turn comes round, and is written only once the one before it has.
+    // With several blocks under way the run does not wait for their formatting, which takes
+    // the other core.
     struct Slot {
         std::vector<Line> lines;
-        std::string text;
+        std::unique_ptr<char[]> text;
         std::shared_future<void> written;
     };
-    Slot mSlots[2];
+    static constexpr std::size_t SlotCount = 8;
+    Slot mSlots[SlotCount];
     std::size_t mNextSlot = 0;
     bool mHeadWritten = false;
 };

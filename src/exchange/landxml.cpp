@@ -3,11 +3,21 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <future>
+#include <iterator>
 #include <limits>
+#include <mutex>
+#include <new>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "common/cp1252.h"
@@ -82,6 +92,32 @@ std::optional<double> toNumber(std::string_view token)
         return std::nullopt;
     }
     return value;
+}
+
+// The numbers of a point's text: its first three values, how many there are, and the first
+// token that is no number.
+struct PointValues {
+    double values[3] = {};
+    int count = 0;
+    std::string bad;
+};
+
+PointValues readPointValues(std::string_view text)
+{
+    PointValues read;
+    forEachToken(text, [&](std::string_view token) {
+        const std::optional<double> value = toNumber(token);
+        if (!value) {
+            read.bad = std::string(token);
+            return false;
+        }
+        if (read.count < 3) {
+            read.values[read.count] = *value;
+        }
+        ++read.count;
+        return true;
+    });
+    return read;
 }
 
 // The value of an id written as a whole number in its one plain form ("0", "17"; not "017",
@@ -160,6 +196,326 @@ constexpr LinearUnit kUnits[] = {
     {"Imperial", "inch", 25.4},
 };
 
+// --- reading the second half of a file beside the first ---
+//
+// A file of millions of points spends most of its reading in the XML parser, which works through
+// the bytes one after the other. The second half is therefore read on a thread of its own: from
+// the first "<P" or "<F" after the middle, the elements there are parsed as the content of an
+// element of their own, up to the end tag of the section they stand in. That reading is only a
+// proposal. The main parser takes it in place of these bytes only if it finds an element of its
+// own at the very byte where the proposal starts, a point or face directly in the Pnts or Faces
+// of a TIN definition it is reading, in a document without DOCTYPE (whose declarations could
+// give entities or attribute values that the thread does not know) and in UTF-8; otherwise it
+// reads the bytes itself, and the result is the same either way.
+
+// A point or a face as the thread read it; line counts from the proposal's first element.
+struct AheadElement {
+    bool face = false;
+    std::uint32_t line = 0;
+    std::uint32_t textOffset = 0; // in AheadRange::texts: a point's id, a face's references
+    std::uint32_t textSize = 0;
+    double values[3] = {};
+};
+
+// The elements from start to the end tag at lastEndTag (that of the last element of the same
+// name as the first), ready to take in place of the bytes between the first element's start
+// tag and lastEndTag.
+struct AheadRange {
+    bool taken = false; // false: the thread could not read this part; nothing follows
+    std::size_t start = 0;
+    std::size_t firstTagEnd = 0;
+    std::size_t lastEndTag = 0;
+    std::size_t sectionEnd = 0;   // where the thread found the end tag of the section
+    unsigned long lineBreaks = 0; // in [firstTagEnd, lastEndTag), as the parser counts them
+    std::vector<AheadElement> elements;
+    std::string texts;
+};
+
+// Where a proposal may start: the '<' of the first "<P>", "<P ", "<F>" or "<F " from 'from'.
+std::size_t aheadStart(std::string_view bytes, std::size_t from)
+{
+    while (from < bytes.size()) {
+        const void *found = std::memchr(bytes.data() + from, '<', bytes.size() - from);
+        if (found == nullptr) {
+            return std::string_view::npos;
+        }
+        const std::size_t at =
+            static_cast<std::size_t>(static_cast<const char *>(found) - bytes.data());
+        if (at + 2 < bytes.size() && (bytes[at + 1] == 'P' || bytes[at + 1] == 'F') &&
+            (bytes[at + 2] == '>' || bytes[at + 2] == ' ')) {
+            return at;
+        }
+        from = at + 1;
+    }
+    return std::string_view::npos;
+}
+
+// Line breaks as the parser counts them: CR LF, CR and LF each one.
+unsigned long lineBreaks(std::string_view text)
+{
+    unsigned long count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// Parses one proposal: the elements from start as the content of an element "<kubato-ahead>"
+// that the parser is given first.
+class AheadParse {
+public:
+    AheadParse(std::string_view bytes, std::size_t start) : mBytes(bytes), mStart(start)
+    {
+        mRange.start = start;
+        // Room for the most elements the rest of the file can hold ("<F>1 2 3</F>" at least),
+        // with large pages; only what is written is ever mapped.
+        const std::size_t rest = bytes.size() - start;
+        reserveLarge(mRange.elements, 0, rest / 12);
+        mRange.texts.reserve(rest / 2);
+        adviseLargePages(mRange.texts.data(), mRange.texts.capacity());
+    }
+
+    AheadRange run(const std::atomic<bool> &cancelled)
+    {
+        mParser = XML_ParserCreate("UTF-8");
+        if (mParser == nullptr) {
+            return {};
+        }
+        XML_SetUserData(mParser, this);
+        XML_SetElementHandler(mParser, onStart, onEnd);
+        XML_SetCharacterDataHandler(mParser, onText);
+        constexpr std::string_view Root = "<kubato-ahead>";
+        mOffset = static_cast<XML_Index>(Root.size());
+        bool parsed =
+            XML_Parse(mParser, Root.data(), static_cast<int>(Root.size()), 0) == XML_STATUS_OK;
+        constexpr std::size_t Part = std::size_t{1} << 20;
+        for (std::size_t at = mStart; parsed && !mEnded && at < mBytes.size() && !cancelled;) {
+            const std::size_t size = std::min(Part, mBytes.size() - at);
+            if (XML_Parse(mParser, mBytes.data() + at, static_cast<int>(size), 0) ==
+                XML_STATUS_ERROR) {
+                // The end tag of the section closes an element this parse never opened.
+                if (!mFailed && mDepth == 1 &&
+                    XML_GetErrorCode(mParser) == XML_ERROR_TAG_MISMATCH) {
+                    mEnded = true;
+                    mRange.sectionEnd = position();
+                }
+                parsed = false;
+            }
+            at += size;
+        }
+        XML_ParserFree(mParser);
+        if (!mEnded || mFailed || !mCut) {
+            return {};
+        }
+        mRange.elements.resize(mCut->elements);
+        mRange.lastEndTag = mCut->endTag;
+        mRange.lineBreaks =
+            lineBreaks(mBytes.substr(mRange.firstTagEnd, mRange.lastEndTag - mRange.firstTagEnd));
+        mRange.taken = true;
+        return std::move(mRange);
+    }
+
+private:
+    std::size_t position() const
+    {
+        return mStart + static_cast<std::size_t>(XML_GetCurrentByteIndex(mParser) - mOffset);
+    }
+
+    void stop()
+    {
+        mFailed = true;
+        XML_StopParser(mParser, XML_FALSE);
+    }
+
+    void start(const XML_Char *rawName, const XML_Char **attributes)
+    {
+        if (++mDepth == 1) {
+            return; // the element given first
+        }
+        const std::string_view name = localName(rawName);
+        if (mDepth > 2 || (name != "P" && name != "F")) {
+            stop();
+            return;
+        }
+        if (mFirstName.empty()) {
+            if (position() != mStart) {
+                stop();
+                return;
+            }
+            mFirstName = rawName;
+            mRange.firstTagEnd =
+                mStart + static_cast<std::size_t>(XML_GetCurrentByteCount(mParser));
+        }
+        mInText = false;
+        AheadElement element;
+        element.line = static_cast<std::uint32_t>(XML_GetCurrentLineNumber(mParser));
+        if (name == "P") {
+            const XML_Char *id = attribute(attributes, "id");
+            if (id == nullptr) {
+                stop(); // the main parser names it
+                return;
+            }
+            element.textOffset = static_cast<std::uint32_t>(mRange.texts.size());
+            element.textSize = static_cast<std::uint32_t>(std::strlen(id));
+            mRange.texts += id;
+            mText.clear();
+            mInText = true;
+        } else {
+            const XML_Char *invisible = attribute(attributes, "i");
+            mInText = invisible == nullptr || std::string_view(invisible) != "1";
+            element.face = true;
+            element.textOffset = static_cast<std::uint32_t>(mRange.texts.size());
+        }
+        if (mInText) {
+            mRange.elements.push_back(element);
+        }
+    }
+
+    void end(const XML_Char *rawName)
+    {
+        if (--mDepth == 0) {
+            // The end tag of the section was that of the element given first.
+            mEnded = true;
+            mRange.sectionEnd = position();
+            XML_StopParser(mParser, XML_FALSE);
+            return;
+        }
+        if (mInText) {
+            mInText = false;
+            AheadElement &element = mRange.elements.back();
+            if (element.face) {
+                element.textSize =
+                    static_cast<std::uint32_t>(mRange.texts.size()) - element.textOffset;
+            } else {
+                const PointValues read = readPointValues(mText);
+                if (!read.bad.empty() || read.count != 3) {
+                    stop(); // the main parser names it
+                    return;
+                }
+                std::copy(std::begin(read.values), std::end(read.values), element.values);
+            }
+        }
+        if (mRange.texts.size() > std::numeric_limits<std::uint32_t>::max() / 2) {
+            stop();
+            return;
+        }
+        // The main parser goes on from an end tag of the first element's name; an empty
+        // element "<F/>" has none of its own, and the first element must have one.
+        const bool ownEndTag = XML_GetCurrentByteCount(mParser) > 0;
+        if (!mCut && !ownEndTag) {
+            stop();
+        } else if (ownEndTag && mFirstName == rawName) {
+            mCut = Cut{position(), mRange.elements.size()};
+        }
+    }
+
+    void text(const XML_Char *chars, int length)
+    {
+        if (!mInText) {
+            return;
+        }
+        if (mRange.elements.back().face) {
+            mRange.texts.append(chars, static_cast<std::size_t>(length));
+        } else {
+            mText.append(chars, static_cast<std::size_t>(length));
+        }
+    }
+
+    static void XMLCALL onStart(void *data, const XML_Char *name, const XML_Char **attributes)
+    {
+        static_cast<AheadParse *>(data)->start(name, attributes);
+    }
+    static void XMLCALL onEnd(void *data, const XML_Char *name)
+    {
+        static_cast<AheadParse *>(data)->end(name);
+    }
+    static void XMLCALL onText(void *data, const XML_Char *chars, int length)
+    {
+        static_cast<AheadParse *>(data)->text(chars, length);
+    }
+
+    struct Cut {
+        std::size_t endTag;
+        std::size_t elements;
+    };
+
+    std::string_view mBytes;
+    std::size_t mStart;
+    XML_Parser mParser = nullptr;
+    XML_Index mOffset = 0;
+    AheadRange mRange;
+    std::optional<Cut> mCut;
+    std::string mFirstName;
+    std::string mText;
+    int mDepth = 0;
+    bool mInText = false;
+    bool mEnded = false;
+    bool mFailed = false;
+};
+
+// Reads the proposals one after the other on a thread of its own, from a byte on to the end of
+// the file or the first part it cannot read.
+class ReadAhead {
+public:
+    ReadAhead(std::string_view bytes, std::size_t from) : mBytes(bytes)
+    {
+        mThread = std::thread([this, from] { work(from); });
+    }
+    ~ReadAhead()
+    {
+        mCancelled = true;
+        mThread.join();
+    }
+    ReadAhead(const ReadAhead &) = delete;
+    ReadAhead &operator=(const ReadAhead &) = delete;
+
+    // The proposal of the given number, waiting until it is read; nullptr when there is none.
+    const AheadRange *get(std::size_t number)
+    {
+        std::unique_lock lock(mMutex);
+        mReady.wait(lock, [&] { return mRanges.size() > number || mDone; });
+        return number < mRanges.size() ? &mRanges[number] : nullptr;
+    }
+
+private:
+    void work(std::size_t from)
+    {
+        try {
+            std::size_t start = aheadStart(mBytes, from);
+            while (start != std::string_view::npos && !mCancelled) {
+                AheadRange range = AheadParse(mBytes, start).run(mCancelled);
+                if (!range.taken) {
+                    break;
+                }
+                const std::size_t next = range.sectionEnd;
+                {
+                    const std::lock_guard lock(mMutex);
+                    mRanges.push_back(std::move(range));
+                }
+                mReady.notify_all();
+                start = aheadStart(mBytes, next);
+            }
+        } catch (const std::bad_alloc &) {
+            // The main parser reads the rest itself.
+        }
+        {
+            const std::lock_guard lock(mMutex);
+            mDone = true;
+        }
+        mReady.notify_all();
+    }
+
+    std::string_view mBytes;
+    std::atomic<bool> mCancelled{false};
+    std::mutex mMutex;
+    std::condition_variable mReady;
+    std::deque<AheadRange> mRanges;
+    bool mDone = false;
+    std::thread mThread;
+};
+
 // Keys the points of a surface by their ids, for the faces' references.
 struct IdOf {
     const LandXmlSurface *surface;
@@ -181,6 +537,12 @@ public:
     {
         const std::string_view name = localName(rawName);
         ++mDepth;
+        if (mWatched != std::string_view::npos && byteIndex() == mWatched) {
+            // A point or face right in the Pnts or Faces of the TIN definition being read.
+            mWatchedFits = (name == "P" || name == "F") && mTin && mInSurface &&
+                           mSectionDepth > 0 && mDepth == mSectionDepth + 1 && !mDoctype && mUtf8;
+            mWatchedLine = line();
+        }
         if (mDepth == 1) {
             mRootLine = line();
             if (name != "LandXML") {
@@ -209,6 +571,8 @@ public:
             mDense.clear();
             mIndexed = 0;
             mPending.clear();
+        } else if (mTin && (name == "Pnts" || name == "Faces")) {
+            mSectionDepth = mDepth;
         } else if (mTin && name == "P") {
             const XML_Char *id = attribute(attributes, "id");
             if (id == nullptr) {
@@ -233,6 +597,14 @@ public:
         const std::string_view name = localName(rawName);
         if (--mDepth == 0) {
             mRootEndLine = line();
+        }
+        if (mDepth < mSectionDepth) {
+            mSectionDepth = 0;
+        }
+        if (mSkipEnd) {
+            // The end tag of the last element the thread read: all of them are taken.
+            mSkipEnd = false;
+            return;
         }
         if (name == "Units") {
             mInUnits = false;
@@ -259,6 +631,54 @@ public:
         if (mInText) {
             mText.append(chars, static_cast<std::size_t>(length));
         }
+    }
+
+    // The document declares its own entities or attribute values, which a part read on its
+    // own would not know.
+    void doctype() { mDoctype = true; }
+    void encoding(const XML_Char *name)
+    {
+        if (name != nullptr && lowerAsciiLetters(name) != "utf-8") {
+            mUtf8 = false;
+        }
+    }
+
+    // Watches for an element starting at the given byte of the file.
+    void watch(std::size_t byte)
+    {
+        mWatched = byte;
+        mWatchedFits = false;
+    }
+    // Whether the watched element was seen and the thread's reading may stand in for its
+    // siblings.
+    bool watchedFits() const { return mWatchedFits && !failed(); }
+
+    // Takes the points and faces the thread read, from the watched element on, as if parsed
+    // here; the end tag of the last of them, which the parser sees next, ends nothing more.
+    void takeAhead(const AheadRange &range)
+    {
+        mInText = false;
+        mInFace = false;
+        for (const AheadElement &element : range.elements) {
+            const unsigned long elementLine = mWatchedLine + element.line - 1;
+            const std::string_view text =
+                std::string_view(range.texts).substr(element.textOffset, element.textSize);
+            if (element.face) {
+                takeFace(text, elementLine);
+            } else {
+                mPointId.assign(text);
+                mElementLine = elementLine;
+                storePoint(element.values);
+            }
+            if (failed()) {
+                return;
+            }
+        }
+        mSkipEnd = true;
+        // The parser is given the line breaks of the bytes left out, not the bytes.
+        mSkipped += range.lastEndTag - range.firstTagEnd - range.lineBreaks;
+        mWatched = std::string_view::npos;
+        mWatchedFits = false;
     }
 
     // After the whole file: what the file lacks as a whole.
@@ -306,9 +726,8 @@ private:
     // each of their pages be mapped on its own. Only what is written is ever mapped.
     void reserveForRest()
     {
-        const XML_Index at = XML_GetCurrentByteIndex(mParser);
-        const std::size_t rest =
-            at >= 0 && static_cast<std::size_t>(at) < mFileSize ? mFileSize - at : 0;
+        const std::size_t at = byteIndex();
+        const std::size_t rest = at < mFileSize ? mFileSize - at : 0;
         // A point takes at least "<P id="1">0 0 0</P>", a face "<F>1 2 3</F>".
         reserveLarge(mSurface.points, 0, rest / 20);
         reserveLarge(mSurface.faces, 0, rest / 12);
@@ -337,32 +756,23 @@ private:
 
     void takePoint()
     {
-        double values[3] = {};
-        int count = 0;
-        std::string bad;
-        forEachToken(mText, [&](std::string_view token) {
-            const std::optional<double> value = toNumber(token);
-            if (!value) {
-                bad = std::string(token);
-                return false;
-            }
-            if (count < 3) {
-                values[count] = *value;
-            }
-            ++count;
-            return true;
-        });
-        if (!bad.empty()) {
+        const PointValues read = readPointValues(mText);
+        if (!read.bad.empty()) {
             fail(atLine(mElementLine,
-                        quoted(bad) + " im Punkt " + quoted(mPointId) + " ist keine Zahl."));
+                        quoted(read.bad) + " im Punkt " + quoted(mPointId) + " ist keine Zahl."));
             return;
         }
-        if (count != 3) {
+        if (read.count != 3) {
             fail(atLine(mElementLine, "Der Punkt " + quoted(mPointId) +
-                                          format(" hat %d Werte statt drei ", count) +
+                                          format(" hat %d Werte statt drei ", read.count) +
                                           std::string("(Nordwert Ostwert Höhe)."_cp)));
             return;
         }
+        storePoint(read.values);
+    }
+
+    void storePoint(const double (&values)[3])
+    {
         if (mSurface.ids.size() + mPointId.size() > std::numeric_limits<std::uint32_t>::max() ||
             mSurface.points.size() >= HashSlots::MaxEntries) {
             fail(atLine(mElementLine, "Die Fläche hat zu viele Punkte."_cp));
@@ -497,8 +907,23 @@ private:
         }
     }
 
+    // The byte of the file where the current event starts.
+    std::size_t byteIndex() const
+    {
+        const XML_Index at = XML_GetCurrentByteIndex(mParser);
+        return at >= 0 ? static_cast<std::size_t>(at) + mSkipped : mFileSize;
+    }
+
     XML_Parser mParser;
     std::size_t mFileSize;
+    std::size_t mSkipped = 0; // bytes of the file the parser was not given
+    std::size_t mWatched = std::string_view::npos;
+    bool mWatchedFits = false;
+    unsigned long mWatchedLine = 0;
+    bool mSkipEnd = false;
+    int mSectionDepth = 0; // of the Pnts or Faces being read, 0 outside
+    bool mDoctype = false;
+    bool mUtf8 = true;
     LandXmlModel mModel;
     int mDepth = 0;
     unsigned long mRootLine = 1;
@@ -534,6 +959,30 @@ void XMLCALL onText(void *data, const XML_Char *chars, int length)
     static_cast<Reader *>(data)->text(chars, length);
 }
 
+void XMLCALL onDoctype(void *data, const XML_Char *, const XML_Char *, const XML_Char *, int)
+{
+    static_cast<Reader *>(data)->doctype();
+}
+
+void XMLCALL onXmlDeclaration(void *data, const XML_Char *, const XML_Char *encoding, int)
+{
+    static_cast<Reader *>(data)->encoding(encoding);
+}
+
+// Files smaller than this are read in one go.
+constexpr std::size_t ReadAheadFrom = std::size_t{4} << 20;
+
+// Whether the bytes may be UTF-8 as they stand: not UTF-16 or UTF-32, whose first bytes hold a
+// zero or a byte order mark of their own.
+bool mayBeUtf8(std::string_view bytes)
+{
+    if (bytes.size() < 4) {
+        return false;
+    }
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    return byte(0) != 0 && byte(1) != 0 && byte(0) != 0xFE && byte(0) != 0xFF;
+}
+
 // --- the REB texts ---
 
 // A point as the DA45 text writes it.
@@ -563,15 +1012,23 @@ bool fitsNumberColumns(std::string_view utf8, PointNumber &number)
     }
     const bool ascii = std::all_of(utf8.begin(), utf8.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    const std::string cp1252 = ascii ? std::string(utf8) : utf8ToCp1252(utf8);
-    if (cp1252.empty() || cp1252.size() > 7 || (!ascii && cp1252ToUtf8(cp1252) != utf8)) {
+    const auto printable = [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b > 0x20 && b != 0x7f;
+    };
+    if (ascii) {
+        if (utf8.size() > 7) {
+            return false;
+        }
+        number = PointNumber(utf8);
+        return std::all_of(utf8.begin(), utf8.end(), printable);
+    }
+    const std::string cp1252 = utf8ToCp1252(utf8);
+    if (cp1252.empty() || cp1252.size() > 7 || cp1252ToUtf8(cp1252) != utf8) {
         return false;
     }
     number = PointNumber(cp1252);
-    return std::all_of(cp1252.begin(), cp1252.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b > 0x20 && b != 0x7f;
-    });
+    return std::all_of(cp1252.begin(), cp1252.end(), printable);
 }
 
 // Writes fixed-column lines of 80 characters ended by CR LF.
@@ -589,7 +1046,7 @@ public:
     void right(int last, std::string_view text)
     {
         const std::size_t end = mStart + static_cast<std::size_t>(last);
-        mOut.replace(end - text.size(), text.size(), text);
+        std::memcpy(mOut.data() + end - text.size(), text.data(), text.size());
     }
     void right(int last, long value)
     {
@@ -607,6 +1064,12 @@ private:
 
 LandXmlModel readLandXml(std::string_view bytes)
 {
+    return readLandXml(bytes,
+                       bytes.size() >= ReadAheadFrom ? bytes.size() / 2 : std::string_view::npos);
+}
+
+LandXmlModel readLandXml(std::string_view bytes, std::size_t readAheadFrom)
+{
     XML_Parser parser = XML_ParserCreate(nullptr);
     if (parser == nullptr) {
         LandXmlModel model;
@@ -617,26 +1080,75 @@ LandXmlModel readLandXml(std::string_view bytes)
     XML_SetUserData(parser, &reader);
     XML_SetElementHandler(parser, onStart, onEnd);
     XML_SetCharacterDataHandler(parser, onText);
+    XML_SetStartDoctypeDeclHandler(parser, onDoctype);
+    XML_SetXmlDeclHandler(parser, onXmlDeclaration);
     // The parser copies what it is given into a buffer of its own: given in parts of a
     // megabyte, that buffer stays small and in the caches instead of a second copy of a file
     // of a hundred megabytes.
-    constexpr std::size_t Part = std::size_t{1} << 20;
-    std::size_t at = 0;
-    do {
-        const std::size_t size = std::min(Part, bytes.size() - at);
-        const bool last = at + size == bytes.size();
-        if (XML_Parse(parser, bytes.data() + at, static_cast<int>(size), last ? 1 : 0) ==
-            XML_STATUS_ERROR) {
-            if (!reader.failed()) {
-                reader.fail(atLine(reader.line(), xmlFault(XML_GetErrorCode(parser))));
+    const auto parse = [&](std::string_view part, bool last) {
+        constexpr std::size_t Part = std::size_t{1} << 20;
+        std::size_t at = 0;
+        do {
+            const std::size_t size = std::min(Part, part.size() - at);
+            const bool final = last && at + size == part.size();
+            if (XML_Parse(parser, part.data() + at, static_cast<int>(size), final ? 1 : 0) ==
+                XML_STATUS_ERROR) {
+                if (!reader.failed()) {
+                    reader.fail(atLine(reader.line(), xmlFault(XML_GetErrorCode(parser))));
+                }
+                return false;
             }
+            at += size;
+        } while (at < part.size());
+        return true;
+    };
+    std::optional<ReadAhead> ahead;
+    if (readAheadFrom < bytes.size() && mayBeUtf8(bytes)) {
+        try {
+            ahead.emplace(bytes, readAheadFrom);
+        } catch (const std::system_error &) {
+            // No second thread to be had: the parser reads everything itself.
+        }
+    }
+    std::size_t at = 0;
+    std::size_t bytesAhead = 0;
+    // The parser goes on up to where the thread's next proposal starts, then waits for it.
+    std::size_t next = ahead ? aheadStart(bytes, readAheadFrom) : std::string_view::npos;
+    for (std::size_t number = 0;; ++number) {
+        if (next == std::string_view::npos) {
+            parse(bytes.substr(at), true);
             break;
         }
-        at += size;
-    } while (at < bytes.size());
+        reader.watch(next);
+        if (!parse(bytes.substr(at, next - at), false)) {
+            break;
+        }
+        at = next;
+        const AheadRange *range = ahead->get(number);
+        if (range == nullptr || range->start != next) {
+            parse(bytes.substr(at), true);
+            break;
+        }
+        if (!parse(bytes.substr(at, range->firstTagEnd - at), false)) {
+            break;
+        }
+        at = range->firstTagEnd;
+        next = aheadStart(bytes, range->sectionEnd);
+        if (!reader.watchedFits()) {
+            continue;
+        }
+        reader.takeAhead(*range);
+        if (reader.failed() || !parse(std::string(range->lineBreaks, '\n'), false)) {
+            break;
+        }
+        at = range->lastEndTag;
+        bytesAhead += range->lastEndTag - range->firstTagEnd;
+    }
     reader.finish();
     XML_ParserFree(parser);
-    return reader.take();
+    LandXmlModel read = reader.take();
+    read.bytesReadAhead = bytesAhead;
+    return read;
 }
 
 bool needsSurfaceChoice(const LandXmlModel &model)
@@ -696,6 +1208,12 @@ RebTexts landXmlToReb(const LandXmlModel &model, std::vector<std::size_t> chosen
     };
     std::vector<Entry> entries;
     std::vector<WrittenPoint> positions;
+    std::size_t mostEntries = 0;
+    for (const std::size_t c : chosen) {
+        mostEntries += model.surfaces[c].points.size();
+    }
+    reserveLarge(entries, 0, mostEntries);
+    reserveLarge(positions, 0, mostEntries);
     std::vector<std::vector<std::uint32_t>> entryOf(chosen.size()); // by surface and point
     for (std::size_t c = 0; c < chosen.size(); ++c) {
         const LandXmlSurface &s = model.surfaces[chosen[c]];
@@ -770,6 +1288,54 @@ RebTexts landXmlToReb(const LandXmlModel &model, std::vector<std::size_t> chosen
         }
     }
 
+    // DA58: a line for each face, or for two faces (a, b, c) and (b, c, d) in a row, which a
+    // quadrilateral line a b c d stands for; the running number of a horizon counts the lines
+    // 1 to 9999 and again. It is written on a thread of its own while the coordinate text is
+    // written here.
+    const auto writeTriangles = [&](std::string &out) {
+        long count = 0;
+        LineWriter triangles(out);
+        std::size_t faceCount = 0;
+        for (const std::size_t c : chosen) {
+            faceCount += model.surfaces[c].faces.size();
+        }
+        out.reserve(faceCount * 82);
+        adviseLargePages(out.data(), out.capacity());
+        for (std::size_t c = 0; c < chosen.size(); ++c) {
+            const LandXmlSurface &s = model.surfaces[chosen[c]];
+            const auto numberOf = [&](std::uint32_t point) {
+                return numbers[sameAs[entryOf[c][point]]];
+            };
+            const long kz = static_cast<long>(c) + 1;
+            long running = 0;
+            for (std::size_t f = 0; f < s.faces.size(); ++f) {
+                const auto &face = s.faces[f];
+                triangles.begin();
+                triangles.right(2, "58");
+                triangles.right(9, kz);
+                running = running == 9999 ? 1 : running + 1;
+                triangles.right(20, running);
+                triangles.right(30, numberOf(face[0]));
+                triangles.right(40, numberOf(face[1]));
+                triangles.right(50, numberOf(face[2]));
+                ++count;
+                if (f + 1 < s.faces.size() && s.faces[f + 1][0] == face[1] &&
+                    s.faces[f + 1][1] == face[2]) {
+                    ++f;
+                    triangles.right(60, numberOf(s.faces[f][2]));
+                    ++count;
+                }
+            }
+        }
+        return count;
+    };
+    std::future<long> triangles;
+    try {
+        triangles = std::async(std::launch::async, writeTriangles, std::ref(texts.triangles));
+    } catch (const std::system_error &) {
+        triangles = std::async(std::launch::deferred, writeTriangles, std::ref(texts.triangles));
+    }
+
     // DA45: two points a line.
     LineWriter coordinates(texts.coordinates);
     texts.coordinates.reserve(entries.size() * 41 + 82);
@@ -793,42 +1359,7 @@ RebTexts landXmlToReb(const LandXmlModel &model, std::vector<std::size_t> chosen
         ++texts.pointCount;
     }
 
-    // DA58: a line for each face, or for two faces (a, b, c) and (b, c, d) in a row, which a
-    // quadrilateral line a b c d stands for; the running number of a horizon counts the lines
-    // 1 to 9999 and again.
-    LineWriter triangles(texts.triangles);
-    std::size_t faceCount = 0;
-    for (const std::size_t c : chosen) {
-        faceCount += model.surfaces[c].faces.size();
-    }
-    texts.triangles.reserve(faceCount * 82);
-    adviseLargePages(texts.triangles.data(), texts.triangles.capacity());
-    for (std::size_t c = 0; c < chosen.size(); ++c) {
-        const LandXmlSurface &s = model.surfaces[chosen[c]];
-        const auto numberOf = [&](std::uint32_t point) {
-            return numbers[sameAs[entryOf[c][point]]];
-        };
-        const long kz = static_cast<long>(c) + 1;
-        long running = 0;
-        for (std::size_t f = 0; f < s.faces.size(); ++f) {
-            const auto &face = s.faces[f];
-            triangles.begin();
-            triangles.right(2, "58");
-            triangles.right(9, kz);
-            running = running == 9999 ? 1 : running + 1;
-            triangles.right(20, running);
-            triangles.right(30, numberOf(face[0]));
-            triangles.right(40, numberOf(face[1]));
-            triangles.right(50, numberOf(face[2]));
-            ++texts.triangleCount;
-            if (f + 1 < s.faces.size() && s.faces[f + 1][0] == face[1] &&
-                s.faces[f + 1][1] == face[2]) {
-                ++f;
-                triangles.right(60, numberOf(s.faces[f][2]));
-                ++texts.triangleCount;
-            }
-        }
-    }
+    texts.triangleCount = triangles.get();
     return texts;
 }
 
