@@ -212,5 +212,102 @@ TEST_F(WorkbenchRunTest, TheLastRunKeepsItsJob)
     EXPECT_FALSE(bench.canCompareHorizons());
 }
 
+// A check begun when a text is opened stands in for OK's check only while the text and the data
+// type are those it checked. Each case drives one Workbench that begins the checks ahead and one
+// that does not through the same steps; both must end alike, down to the run's lists.
+TEST_F(WorkbenchRunTest, CheckBegunAheadEndsAsTheCheckAtOk)
+{
+    const std::string editedTriangles = test::readAll(missingTriangles);
+    struct Case {
+        const char *name;
+        std::function<void(Workbench &, bool ahead)> steps;
+    };
+    const auto openCoordinates = [&](Workbench &b, bool ahead, CoordinateType aheadType) {
+        ASSERT_TRUE(b.openCoordinateFile(coords).ok);
+        if (ahead) {
+            b.checkCoordinatesAhead(aheadType);
+        }
+    };
+    const auto openTriangles = [&](Workbench &b, bool ahead) {
+        ASSERT_TRUE(b.openTriangleFile(triangles).ok);
+        if (ahead) {
+            b.checkTrianglesAhead();
+        }
+    };
+    const Case cases[] = {
+        {"nothing changed",
+         [&](Workbench &b, bool ahead) {
+             openCoordinates(b, ahead, CoordinateType::DA45);
+             b.setCoordinateType(CoordinateType::DA45);
+             b.checkCoordinates();
+             openTriangles(b, ahead);
+             b.checkTriangles();
+         }},
+        {"data type switched after opening",
+         [&](Workbench &b, bool ahead) {
+             openCoordinates(b, ahead, CoordinateType::DA30);
+             b.setCoordinateType(CoordinateType::DA45);
+             b.checkCoordinates();
+             openTriangles(b, ahead);
+             b.checkTriangles();
+         }},
+        {"the faulty type taken as chosen",
+         [&](Workbench &b, bool ahead) {
+             openCoordinates(b, ahead, CoordinateType::DA30);
+             b.setCoordinateType(CoordinateType::DA30);
+             b.checkCoordinates();
+         }},
+        {"triangle text edited after opening",
+         [&](Workbench &b, bool ahead) {
+             openCoordinates(b, ahead, CoordinateType::DA45);
+             b.setCoordinateType(CoordinateType::DA45);
+             b.checkCoordinates();
+             openTriangles(b, ahead);
+             b.setTriangleText(editedTriangles);
+             b.checkTriangles();
+         }},
+        {"another file opened before OK",
+         [&](Workbench &b, bool ahead) {
+             openCoordinates(b, ahead, CoordinateType::DA45);
+             b.setCoordinateType(CoordinateType::DA45);
+             b.checkCoordinates();
+             openTriangles(b, ahead);
+             ASSERT_TRUE(b.openTriangleFile(missingTriangles).ok);
+             b.checkTriangles();
+         }},
+        {"checked twice",
+         [&](Workbench &b, bool ahead) {
+             openCoordinates(b, ahead, CoordinateType::DA45);
+             b.setCoordinateType(CoordinateType::DA45);
+             b.checkCoordinates();
+             b.checkCoordinates();
+             openTriangles(b, ahead);
+             b.checkTriangles();
+             b.checkTriangles();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Workbench plain;
+        Workbench ahead;
+        c.steps(plain, false);
+        c.steps(ahead, true);
+        EXPECT_EQ(ahead.messages().text(), plain.messages().text());
+        EXPECT_EQ(ahead.PointCount(), plain.PointCount());
+        EXPECT_EQ(ahead.TriangleCount(), plain.TriangleCount());
+        EXPECT_EQ(ahead.CoordinatesReady(), plain.CoordinatesReady());
+        EXPECT_EQ(ahead.TrianglesReady(), plain.TrianglesReady());
+        EXPECT_EQ(ahead.fields(), plain.fields());
+        if (plain.CoordinatesReady() && plain.TrianglesReady()) {
+            for (Workbench *b : {&plain, &ahead}) {
+                ASSERT_EQ(b->acceptControlValues().outcome, ControlValuesCheck::Outcome::Accepted);
+                b->start(box, clock);
+            }
+            EXPECT_EQ(ahead.protocol().text(), plain.protocol().text());
+            EXPECT_EQ(ahead.result().text(), plain.result().text());
+        }
+    }
+}
+
 } // namespace
 } // namespace kubato
