@@ -217,82 +217,58 @@ TEST_F(WorkbenchRunTest, TheLastRunKeepsItsJob)
 // that does not through the same steps; both must end alike, down to the run's lists.
 TEST_F(WorkbenchRunTest, CheckBegunAheadEndsAsTheCheckAtOk)
 {
-    const std::string editedTriangles = test::readAll(missingTriangles);
+    enum class Triangles { AsOpened, Edited, OtherFileOpened };
     struct Case {
         const char *name;
-        std::function<void(Workbench &, bool ahead)> steps;
+        CoordinateType openedAs;  // the data type chosen when the coordinates were opened
+        CoordinateType checkedAs; // the one chosen at OK
+        Triangles triangleText = Triangles::AsOpened;
+        int checks = 1;
     };
-    const auto openCoordinates = [&](Workbench &b, bool ahead, CoordinateType aheadType) {
+    const Case cases[] = {
+        {"nothing changed", CoordinateType::DA45, CoordinateType::DA45},
+        {"data type switched after opening", CoordinateType::DA30, CoordinateType::DA45},
+        {"the faulty type taken as chosen", CoordinateType::DA30, CoordinateType::DA30},
+        {"triangle text edited after opening", CoordinateType::DA45, CoordinateType::DA45,
+         Triangles::Edited},
+        {"another file opened before OK", CoordinateType::DA45, CoordinateType::DA45,
+         Triangles::OtherFileOpened},
+        {"checked twice", CoordinateType::DA45, CoordinateType::DA45, Triangles::AsOpened, 2},
+    };
+    const std::string editedTriangles = test::readAll(missingTriangles);
+    // Drives a Workbench through the case and keeps the message list of each check in lists.
+    const auto drive = [&](Workbench &b, bool ahead, const Case &c, std::string &lists) {
         ASSERT_TRUE(b.openCoordinateFile(coords).ok);
         if (ahead) {
-            b.checkCoordinatesAhead(aheadType);
+            b.checkCoordinatesAhead(c.openedAs);
         }
-    };
-    const auto openTriangles = [&](Workbench &b, bool ahead) {
+        b.setCoordinateType(c.checkedAs);
+        for (int k = 0; k < c.checks; ++k) {
+            b.checkCoordinates();
+            lists += b.messages().text();
+        }
         ASSERT_TRUE(b.openTriangleFile(triangles).ok);
         if (ahead) {
             b.checkTrianglesAhead();
         }
-    };
-    const Case cases[] = {
-        {"nothing changed",
-         [&](Workbench &b, bool ahead) {
-             openCoordinates(b, ahead, CoordinateType::DA45);
-             b.setCoordinateType(CoordinateType::DA45);
-             b.checkCoordinates();
-             openTriangles(b, ahead);
-             b.checkTriangles();
-         }},
-        {"data type switched after opening",
-         [&](Workbench &b, bool ahead) {
-             openCoordinates(b, ahead, CoordinateType::DA30);
-             b.setCoordinateType(CoordinateType::DA45);
-             b.checkCoordinates();
-             openTriangles(b, ahead);
-             b.checkTriangles();
-         }},
-        {"the faulty type taken as chosen",
-         [&](Workbench &b, bool ahead) {
-             openCoordinates(b, ahead, CoordinateType::DA30);
-             b.setCoordinateType(CoordinateType::DA30);
-             b.checkCoordinates();
-         }},
-        {"triangle text edited after opening",
-         [&](Workbench &b, bool ahead) {
-             openCoordinates(b, ahead, CoordinateType::DA45);
-             b.setCoordinateType(CoordinateType::DA45);
-             b.checkCoordinates();
-             openTriangles(b, ahead);
-             b.setTriangleText(editedTriangles);
-             b.checkTriangles();
-         }},
-        {"another file opened before OK",
-         [&](Workbench &b, bool ahead) {
-             openCoordinates(b, ahead, CoordinateType::DA45);
-             b.setCoordinateType(CoordinateType::DA45);
-             b.checkCoordinates();
-             openTriangles(b, ahead);
-             ASSERT_TRUE(b.openTriangleFile(missingTriangles).ok);
-             b.checkTriangles();
-         }},
-        {"checked twice",
-         [&](Workbench &b, bool ahead) {
-             openCoordinates(b, ahead, CoordinateType::DA45);
-             b.setCoordinateType(CoordinateType::DA45);
-             b.checkCoordinates();
-             b.checkCoordinates();
-             openTriangles(b, ahead);
-             b.checkTriangles();
-             b.checkTriangles();
-         }},
+        if (c.triangleText == Triangles::Edited) {
+            b.setTriangleText(editedTriangles);
+        } else if (c.triangleText == Triangles::OtherFileOpened) {
+            ASSERT_TRUE(b.openTriangleFile(missingTriangles).ok);
+        }
+        for (int k = 0; k < c.checks; ++k) {
+            b.checkTriangles();
+            lists += b.messages().text();
+        }
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Workbench plain;
         Workbench ahead;
-        c.steps(plain, false);
-        c.steps(ahead, true);
-        EXPECT_EQ(ahead.messages().text(), plain.messages().text());
+        std::string plainLists, aheadLists;
+        drive(plain, false, c, plainLists);
+        drive(ahead, true, c, aheadLists);
+        EXPECT_EQ(aheadLists, plainLists);
         EXPECT_EQ(ahead.PointCount(), plain.PointCount());
         EXPECT_EQ(ahead.TriangleCount(), plain.TriangleCount());
         EXPECT_EQ(ahead.CoordinatesReady(), plain.CoordinatesReady());
