@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "input/coordinatelist.h"
@@ -25,8 +26,13 @@ public:
         if (!shared) {
             return;
         }
-        mReading =
-            std::async(std::launch::async, [shared, type, check] { return check(*shared, type); });
+        try {
+            mReading = std::async(std::launch::async,
+                                  [shared, type, check] { return check(*shared, type); });
+        } catch (const std::system_error &) {
+            // No thread to be had: OK checks the text itself, as it would without this.
+            return;
+        }
         mText = std::move(shared);
         mType = type;
     }

@@ -189,12 +189,12 @@ void Workbench::showTriangleText(const std::string &path, std::string text)
     mTriangleCaption = captionWithPath(mTrianglePath);
 }
 
-void Workbench::setTriangleText(std::string_view text)
+void Workbench::setTriangleText(std::string text)
 {
     // OK of the window hands over the view's text each time: unchanged, it stays the one text
     // that the last check may have accepted.
     if (text != mTriangleText.str()) {
-        replaceTriangleText(SharedText(terminatedText(text)));
+        replaceTriangleText(SharedText(terminatedText(std::move(text))));
     }
 }
 

@@ -102,8 +102,9 @@ public:
     // --- triangle window ---
     OpenOutcome openTriangleFile(const std::string &path);
     OpenOutcome loadTriangleText(const std::string &path, std::string bytes);
-    // The text of the editable view as it now stands, in any line-break convention.
-    void setTriangleText(std::string_view text);
+    // The text of the editable view as it now stands, in any line-break convention; taken over,
+    // so that a text of millions of lines is not copied once more on its way in.
+    void setTriangleText(std::string text);
     const std::string &triangleText() const { return mTriangleText.str(); }
     const SharedText &sharedTriangleText() const { return mTriangleText; }
     const std::string &triangleCaption() const { return mTriangleCaption; }
