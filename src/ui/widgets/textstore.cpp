@@ -4,7 +4,6 @@
 #include <cstring>
 #include <utility>
 
-#include "common/largememory.h"
 #include "common/wordscan.h"
 
 namespace kubato {
@@ -118,7 +117,7 @@ void TextStore::setShared(std::shared_ptr<const std::string> text)
     mOwn.clear();
     std::vector<Line> lines;
     // A loaded text has lines of some tens of bytes: a first guess saves most regrowing.
-    reserveLarge(lines, 0, mShared->size() / 48 + 1);
+    lines.reserve(mShared->size() / 48 + 1);
     index(*mShared, 0, false, lines);
     mFinalBreak = {};
     if (!mFinalBreakStartsLine && lines.size() > 1 && lines.back().length == 0) {
