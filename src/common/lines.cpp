@@ -1,5 +1,6 @@
 #include "common/lines.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/largememory.h"
@@ -37,6 +38,42 @@ std::vector<std::string_view> splitLines(std::string_view text)
         lines.push_back(line);
     }
     return lines;
+}
+
+std::vector<std::string_view> linePortions(std::string_view text, std::size_t count)
+{
+    std::vector<std::string_view> out;
+    std::string_view rest = text;
+    for (std::size_t left = std::max<std::size_t>(count, 1); left > 1 && !rest.empty(); --left) {
+        // The first line start at or after an even share of what is left.
+        std::size_t at = rest.find_first_of("\r\n", rest.size() / left);
+        if (at == std::string_view::npos) {
+            break;
+        }
+        at += rest[at] == '\r' && at + 1 < rest.size() && rest[at + 1] == '\n' ? 2 : 1;
+        out.push_back(rest.substr(0, at));
+        rest.remove_prefix(at);
+    }
+    if (!rest.empty() || out.empty()) {
+        out.push_back(rest);
+    }
+    return out;
+}
+
+std::size_t mostLines(std::string_view text)
+{
+    // Counted in blocks of at most 255 bytes into a byte, which the compiler does many bytes a
+    // step.
+    std::size_t breaks = 0;
+    for (std::size_t at = 0; at < text.size(); at += 255) {
+        const std::string_view block = text.substr(at, 255);
+        unsigned char inBlock = 0;
+        for (const char c : block) {
+            inBlock = static_cast<unsigned char>(inBlock + ((c == '\n') | (c == '\r')));
+        }
+        breaks += inBlock;
+    }
+    return breaks + 1;
 }
 
 std::string terminatedText(std::string_view text)

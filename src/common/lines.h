@@ -33,6 +33,14 @@ private:
 // The lines of a text, as views into it.
 std::vector<std::string_view> splitLines(std::string_view text);
 
+// The text cut at line starts into about equal portions, at most count of them, for reading
+// a large text side by side: a CR LF stays whole, so the lines of the portions one after the
+// other are the lines of the text. An empty text gives one empty portion.
+std::vector<std::string_view> linePortions(std::string_view text, std::size_t count);
+
+// How many lines a text has at most: its breaks and one more.
+std::size_t mostLines(std::string_view text);
+
 // A text in any line-break convention as the windows hold it: every line followed by CR LF.
 // Splitting the result gives back exactly the same lines, an empty last line included.
 std::string terminatedText(std::string_view text);

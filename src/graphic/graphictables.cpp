@@ -1,14 +1,20 @@
 #include "graphic/graphictables.h"
 
+#include <thread>
 #include <utility>
 
 #include "common/numbers.h"
 
 namespace kubato {
 
-std::vector<GraphicPoint> graphicPoints(std::string_view text, CoordinateType type)
+namespace {
+
+// Below this size of the coordinate text a second thread costs more than it saves.
+constexpr std::size_t SideBySideBytes = std::size_t{1} << 20;
+
+void appendGraphicPoints(std::vector<GraphicPoint> &points, std::string_view text,
+                         CoordinateType type)
 {
-    std::vector<GraphicPoint> points;
     LineSplitter lines(text);
     std::string_view raw;
     while (lines.next(raw)) {
@@ -24,6 +30,32 @@ std::vector<GraphicPoint> graphicPoints(std::string_view text, CoordinateType ty
             points.push_back({numberField(line, 43, 49), coordinateField(line, 51, 60),
                               coordinateField(line, 61, 70)});
         }
+    }
+}
+
+} // namespace
+
+std::vector<GraphicPoint> graphicPoints(std::string_view text, CoordinateType type)
+{
+    // A large survey is read in two portions side by side; the room for the points is taken
+    // once, as a DA45 line holds up to two points.
+    const std::size_t perLine = type == CoordinateType::DA30 ? 1 : 2;
+    const std::vector<std::string_view> portions =
+        linePortions(text, text.size() >= SideBySideBytes ? 2 : 1);
+    std::vector<GraphicPoint> points;
+    std::vector<GraphicPoint> second;
+    std::thread reader;
+    if (portions.size() == 2) {
+        reader = std::thread([&] {
+            second.reserve(mostLines(portions[1]) * perLine);
+            appendGraphicPoints(second, portions[1], type);
+        });
+    }
+    points.reserve(mostLines(text) * perLine);
+    appendGraphicPoints(points, portions[0], type);
+    if (reader.joinable()) {
+        reader.join();
+        points.insert(points.end(), second.begin(), second.end());
     }
     return points;
 }

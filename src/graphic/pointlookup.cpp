@@ -20,12 +20,27 @@ PointLookup::PointLookup(std::span<const GraphicPoint> points) : mPoints(points)
     }
 }
 
-std::optional<std::size_t> PointLookup::find(std::string_view number) const
+std::optional<std::size_t> PointLookup::find(const PointNumber &number) const
 {
     if (mIndex) {
         return mIndex->find(number);
     }
     return findPointLinear(mPoints, number);
+}
+
+PointLookup::Walk::Walk(const PointLookup &lookup) : mLookup(lookup)
+{
+    if (lookup.mIndex) {
+        mWalk.emplace(*lookup.mIndex);
+    }
+}
+
+std::optional<std::size_t> PointLookup::Walk::find(const PointNumber &number)
+{
+    if (mWalk) {
+        return mWalk->find(number);
+    }
+    return mLookup.find(number);
 }
 
 } // namespace kubato

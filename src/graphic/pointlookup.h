@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "common/textindex.h"
+#include "common/numberwalk.h"
 #include "graphic/graphictables.h"
 
 namespace kubato {
@@ -25,20 +25,41 @@ std::optional<std::size_t> findPointLinear(std::span<const GraphicPoint> points,
 // proportion to its size rather than to triangles times points. The table must outlive it and
 // stay unchanged.
 class PointLookup {
+    struct NumberOf {
+        std::span<const GraphicPoint> points;
+        const PointNumber &operator()(std::size_t e) const { return points[e].number; }
+    };
+
 public:
     explicit PointLookup(std::span<const GraphicPoint> points);
     // The same answer as findPointLinear.
-    std::optional<std::size_t> find(std::string_view number) const;
+    std::optional<std::size_t> find(const PointNumber &number) const;
 
-private:
-    struct NumberOf {
-        std::span<const GraphicPoint> points;
-        std::string_view operator()(std::size_t e) const { return points[e].number; }
+    // The corners of a mesh in text order, each guessed first among the points found lately
+    // (see common/numberwalk.h); the same answers as find. One walk per thread.
+    class Walk {
+    public:
+        static constexpr std::size_t Lookahead = NumberWalk<NumberOf>::Lookahead;
+        explicit Walk(const PointLookup &lookup);
+        // Whether the caller is to prefetch the corners of the triangle Lookahead ahead.
+        bool missesOften() const { return mWalk && mWalk->missesOften(); }
+        void prefetch(const PointNumber &number) const
+        {
+            if (mWalk) {
+                mWalk->prefetch(number);
+            }
+        }
+        std::optional<std::size_t> find(const PointNumber &number);
+
+    private:
+        const PointLookup &mLookup;
+        std::optional<NumberWalk<NumberOf>> mWalk;
     };
 
+private:
     std::span<const GraphicPoint> mPoints;
     // Absent only for a table too large for the index, which is then scanned.
-    std::optional<FirstTextIndex<NumberOf>> mIndex;
+    std::optional<FirstNumberIndex<NumberOf>> mIndex;
 };
 
 } // namespace kubato

@@ -45,16 +45,26 @@ bool isCBoxPNrEnabled(HorizonChoice horizon)
     return horizon != HorizonChoice::Both;
 }
 
-ControlGraphic::ControlGraphic(const GraphicTexts &texts, const DrawingArea &area,
-                               const GraphicChoices &choices)
-    : mTexts(texts), mArea(area), mChoices(choices),
-      mPoints(graphicPoints(texts.coordinateText, texts.coordinateType)),
+GraphicPointTable::GraphicPointTable(std::string_view coordinateText, CoordinateType type)
+    : mPoints(graphicPoints(coordinateText, type)),
       mLookup(std::make_unique<const PointLookup>(mPoints))
 {
     if (!mPoints.empty()) {
         mExtent = extentOf(mPoints);
     }
 }
+
+GraphicPointTable::~GraphicPointTable() = default;
+
+ControlGraphic::ControlGraphic(const GraphicTexts &texts, const DrawingArea &area,
+                               const GraphicChoices &choices,
+                               std::shared_ptr<const GraphicPointTable> points)
+    : mTexts(texts), mArea(area), mChoices(choices),
+      mTable(points ? std::move(points)
+                    : std::make_shared<const GraphicPointTable>(texts.coordinateText,
+                                                                texts.coordinateType)),
+      mPoints(mTable->points()), mLookup(mTable->lookup()), mExtent(mTable->extent())
+{}
 
 ControlGraphic::~ControlGraphic() = default;
 
@@ -74,31 +84,18 @@ void ControlGraphic::drawBackground(DrawingSurface &surface) const
 
 std::vector<std::string_view> ControlGraphic::portions(std::size_t count) const
 {
-    std::vector<std::string_view> out;
-    std::string_view rest = mTexts.triangleText;
-    for (std::size_t left = std::max<std::size_t>(count, 1); left > 1 && !rest.empty(); --left) {
-        // The first line start at or after an even share of what is left; a CR LF stays whole.
-        std::size_t at = rest.find_first_of("\r\n", rest.size() / left);
-        if (at == std::string_view::npos) {
-            break;
-        }
-        at += rest[at] == '\r' && at + 1 < rest.size() && rest[at + 1] == '\n' ? 2 : 1;
-        out.push_back(rest.substr(0, at));
-        rest.remove_prefix(at);
-    }
-    if (!rest.empty() || out.empty()) {
-        out.push_back(rest);
-    }
-    return out;
+    return linePortions(mTexts.triangleText, count);
 }
 
 MeshState ControlGraphic::stateAfter(std::string_view portion, MeshState state) const
 {
     LineSplitter lines(portion);
     std::string_view raw;
-    while (!state.stopped && lines.next(raw)) {
+    // Once the second horizon is reached, no later line changes the state.
+    while (!state.stopped && state.horizon == 1 && lines.next(raw)) {
         // The second triangle of a line has the first one's KZ: one look per line decides.
-        advance(state, toInteger(FixedLine(raw).columns(8, 9)));
+        advance(state,
+                toInteger(raw.size() >= 9 ? raw.substr(7, 2) : FixedLine(raw).columns(8, 9)));
     }
     return state;
 }
@@ -139,8 +136,26 @@ MeshState ControlGraphic::drawMeshes(DrawingSurface &surface, std::string_view p
     const bool both = mChoices.horizon == HorizonChoice::Both;
     Placement place = placement(state);
     GraphicTriangleReader reader(portion);
-    GraphicTriangle triangle;
-    while (!state.stopped && reader.next(triangle)) {
+    PointLookup::Walk walk(mLookup);
+    // The triangles are read Lookahead ahead of their drawing, so that while the corner
+    // guesses miss often, the index can fetch the corners of the triangles to come.
+    constexpr std::size_t Ahead = PointLookup::Walk::Lookahead;
+    std::array<GraphicTriangle, Ahead> ring;
+    std::size_t read = 0;
+    while (read < Ahead && reader.next(ring[read])) {
+        ++read;
+    }
+    for (std::size_t taken = 0; !state.stopped && taken < read; ++taken) {
+        const GraphicTriangle triangle = ring[taken % Ahead];
+        if (reader.next(ring[taken % Ahead])) {
+            const GraphicTriangle &ahead = ring[taken % Ahead];
+            ++read;
+            if (walk.missesOften()) {
+                for (const PointNumber *number : {&ahead.p1, &ahead.p2, &ahead.p3}) {
+                    walk.prefetch(*number);
+                }
+            }
+        }
         const int before = state.horizon;
         advance(state, triangle.kz);
         if (triangle.kz != *state.firstKz && triangle.kz > 0) {
@@ -155,9 +170,9 @@ MeshState ControlGraphic::drawMeshes(DrawingSurface &surface, std::string_view p
         if (mChoices.horizon == HorizonChoice::Second && state.horizon == 1) {
             continue;
         }
-        const std::optional<std::size_t> c1 = mLookup->find(triangle.p1);
-        const std::optional<std::size_t> c2 = mLookup->find(triangle.p2);
-        const std::optional<std::size_t> c3 = mLookup->find(triangle.p3);
+        const std::optional<std::size_t> c1 = walk.find(triangle.p1);
+        const std::optional<std::size_t> c2 = walk.find(triangle.p2);
+        const std::optional<std::size_t> c3 = walk.find(triangle.p3);
         if (!c1 || !c2 || !c3) {
             continue;
         }

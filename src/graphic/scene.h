@@ -43,6 +43,28 @@ struct SceneOutcome {
 // effect while both are.
 bool isCBoxPNrEnabled(HorizonChoice horizon);
 
+// The points of an accepted coordinate text as the graphic takes them, with their look-up and
+// extent: read once, they serve every picture of the same text, whatever its size or choice.
+// The text must outlive the table only while it is being built.
+class GraphicPointTable {
+public:
+    GraphicPointTable(std::string_view coordinateText, CoordinateType type);
+    ~GraphicPointTable();
+    GraphicPointTable(const GraphicPointTable &) = delete;
+    GraphicPointTable &operator=(const GraphicPointTable &) = delete;
+
+    const std::vector<GraphicPoint> &points() const { return mPoints; }
+    const PointLookup &lookup() const { return *mLookup; }
+    // Meaningful only when there are points.
+    const Extent &extent() const { return mExtent; }
+
+private:
+    std::vector<GraphicPoint> mPoints;
+    // Held apart, as its header is no business of the windows that include this one.
+    std::unique_ptr<const PointLookup> mLookup;
+    Extent mExtent;
+};
+
 // Draws the whole graphic and tells whether CBoxPNr is to be enabled.
 //
 // Where the texts leave a drawing without a sound position, it keeps to these rules:
@@ -72,9 +94,11 @@ struct MeshState {
 // every pixel drawn is opaque. So a large mesh can be drawn side by side.
 class ControlGraphic {
 public:
-    // Reads the points; the texts must outlive the object.
+    // Reads the points, unless a table of them read from the same coordinate text is given;
+    // the texts must outlive the object.
     ControlGraphic(const GraphicTexts &texts, const DrawingArea &area,
-                   const GraphicChoices &choices);
+                   const GraphicChoices &choices,
+                   std::shared_ptr<const GraphicPointTable> points = nullptr);
     ~ControlGraphic();
     ControlGraphic(const ControlGraphic &) = delete;
     ControlGraphic &operator=(const ControlGraphic &) = delete;
@@ -95,10 +119,10 @@ private:
     GraphicTexts mTexts;
     DrawingArea mArea;
     GraphicChoices mChoices;
-    std::vector<GraphicPoint> mPoints;
-    // Held apart, as its header is no business of the windows that include this one.
-    std::unique_ptr<const PointLookup> mLookup;
-    Extent mExtent;
+    std::shared_ptr<const GraphicPointTable> mTable;
+    const std::vector<GraphicPoint> &mPoints;
+    const PointLookup &mLookup;
+    const Extent &mExtent;
 };
 
 // A dimension line between two pixels on one row (x1 < x2) or one column (y1 < y2), with an

@@ -118,6 +118,27 @@ TEST(GraphicPoints, ExampleFiles)
     expectRows({d30.front(), d30.back()}, {{"1", 2.3, 46.7}, {"17", 35.4, 34.6}});
 }
 
+// A survey of more than a megabyte is read in portions side by side: the points come in the
+// order of its lines, whatever breaks end them and wherever a portion ends.
+TEST(GraphicPoints, LargeTextReadInPortionsGivesThePointsOfItsLines)
+{
+    std::string text;
+    std::vector<PointRow> expected;
+    const char *breaks[] = {"\r\n", "\n", "\r"};
+    for (int i = 0; text.size() < (std::size_t{3} << 20); ++i) {
+        const std::string first = std::to_string(i);
+        const std::string second = i % 3 != 0 ? "b" + first : "";
+        expected.push_back({first, i * 0.001, 2.0});
+        if (!second.empty()) {
+            expected.push_back({second, 9.4, 58.6});
+        }
+        const std::string line =
+            test::line45().number(first).y(std::to_string(i)).x("2000").number2(second);
+        text += line + breaks[i % 3];
+    }
+    expectRows(rows(text, CoordinateType::DA45), expected);
+}
+
 std::string line58(const char *kz, const char *p1, const char *p2, const char *p3,
                    const char *p4 = "")
 {

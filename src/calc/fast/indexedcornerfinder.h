@@ -5,10 +5,8 @@
 // lately, which is cheaper still. Its plain twin is ScanningCornerFinder (calc/cornerfinder.h);
 // both give the same entries.
 
-#include <vector>
-
 #include "calc/cornerfinder.h"
-#include "common/textindex.h"
+#include "common/numberwalk.h"
 
 namespace kubato {
 
@@ -23,12 +21,9 @@ private:
         const TPointTable *points;
         const PointNumber &operator()(std::size_t e) const { return (*points)[e].number; }
     };
-    using Index = FirstTextIndex<PointNumberOf>;
+    using Walk = NumberWalk<PointNumberOf>;
 
-    const TPointTable &mPoints;
-    // Whether each entry is the first with its number; filled by the index as it is built.
-    std::vector<bool> mFirst;
-    Index mIndex;
+    FirstNumberIndex<PointNumberOf> mIndex;
 };
 
 } // namespace kubato

@@ -211,10 +211,12 @@ void TGrafikForm::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
     if (!event->spontaneous()) {
-        // The pictures and the map's tables are large for large jobs; a closed window keeps
-        // none of them.
+        // The pictures, the point table and the map's tables are large for large jobs; a
+        // closed window keeps none of them.
         mPicture = QImage();
         mShown = {};
+        mPointTable.reset();
+        mPointTableText.reset();
         mMap.reset();
         returnFocusTo(mReturnTo);
     }
@@ -267,9 +269,16 @@ QImage TGrafikForm::meshPicture(const GraphicChoices &choices, QSize size,
                                 const DrawingArea &area) const
 {
     const AcceptedCoordinates &coordinates = mWorkbench.acceptedCoordinates();
-    return meshImage(
-        {coordinates.text.str(), coordinates.type, mWorkbench.acceptedTriangles().text.str()},
-        choices, size, area, font());
+    const GraphicTexts texts{coordinates.text.str(), coordinates.type,
+                             mWorkbench.acceptedTriangles().text.str()};
+    if (!mPointTable || mPointTableText != coordinates.text.shared() ||
+        mPointTableType != coordinates.type) {
+        mPointTable =
+            std::make_shared<const GraphicPointTable>(texts.coordinateText, texts.coordinateType);
+        mPointTableText = coordinates.text.shared();
+        mPointTableType = coordinates.type;
+    }
+    return meshImage(texts, choices, size, area, font(), mPointTable);
 }
 
 void TGrafikForm::requestMap()

@@ -90,6 +90,11 @@ private:
 
     QImage mPicture;
     PictureKey mShown;
+    // The points of the accepted coordinates, read for the first picture of an opening and
+    // kept for the others, with the text they were read from.
+    mutable std::shared_ptr<const GraphicPointTable> mPointTable;
+    mutable std::shared_ptr<const std::string> mPointTableText;
+    mutable CoordinateType mPointTableType = CoordinateType::DA30;
     // The map of the last run, made once per opening, and the map drawing beside the thread.
     std::shared_ptr<const DifferenceMap> mMap;
     bool mMapPending = false;

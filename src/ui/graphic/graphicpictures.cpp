@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "map/differencemap.h"
@@ -25,11 +26,12 @@ constexpr std::size_t SideBySideBytes = 1 << 20;
 } // namespace
 
 QImage meshImage(const GraphicTexts &texts, const GraphicChoices &choices, QSize size,
-                 const DrawingArea &area, const QFont &font)
+                 const DrawingArea &area, const QFont &font,
+                 std::shared_ptr<const GraphicPointTable> points)
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(silver());
-    const ControlGraphic graphic(texts, area, choices);
+    const ControlGraphic graphic(texts, area, choices, std::move(points));
     QPainter painter(&picture);
     painter.setFont(font);
     QtDrawingSurface surface(painter);
@@ -41,10 +43,12 @@ QImage meshImage(const GraphicTexts &texts, const GraphicChoices &choices, QSize
                                                        : std::vector<std::string_view>{};
     MeshState end;
     if (portions.size() == 2) {
-        QImage layer(size, QImage::Format_ARGB32_Premultiplied);
-        layer.fill(Qt::transparent);
-        const MeshState middle = graphic.stateAfter(portions[0], {});
+        QImage layer;
+        // The second portion begins where the walk through the first leaves the horizons.
         std::thread second([&] {
+            layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            layer.fill(Qt::transparent);
+            const MeshState middle = graphic.stateAfter(portions[0], {});
             QPainter layerPainter(&layer);
             layerPainter.setFont(font);
             QtDrawingSurface layerSurface(layerPainter);

@@ -13,6 +13,8 @@
 #include "graphic/placement.h"
 #include "graphic/scene.h"
 
+#include <memory>
+
 class QFont;
 class QPainter;
 
@@ -21,9 +23,11 @@ namespace kubato {
 class DifferenceMap;
 
 // The meshes as the window shows them: an image of the window's size on the silver
-// background with the scene drawn into the drawing area, texts in the font given.
+// background with the scene drawn into the drawing area, texts in the font given; the points
+// are read from the coordinate text unless their table is given.
 QImage meshImage(const GraphicTexts &texts, const GraphicChoices &choices, QSize size,
-                 const DrawingArea &area, const QFont &font);
+                 const DrawingArea &area, const QFont &font,
+                 std::shared_ptr<const GraphicPointTable> points = nullptr);
 
 // Paints the map into the drawing area of a painter whose font is set.
 void paintDifferenceMap(QPainter &painter, const DifferenceMap &map, const DrawingArea &area);

@@ -3,8 +3,11 @@
 #include <QBrush>
 #include <QPen>
 
+#include <optional>
+
 #include "graphic/drawingsurface.h"
 
+class QImage;
 class QPainter;
 
 namespace kubato {
@@ -26,9 +29,20 @@ public:
     void text(PixelPoint topLeft, std::string_view text) override;
 
 private:
+    bool drawnAsTinyShape(std::span<const PixelPoint> corners);
+
     QPainter &mPainter;
+    Rgb mPenColour = BlackColour;
+    std::optional<Rgb> mFillColour; // none: no fill
     QPen mPen;
     QBrush mFill;
+    // The painter's image while the painter draws on it without clip, transformation or
+    // antialiasing in a format of whole 32-bit pixels: then tiny triangles are set pixel by
+    // pixel as the painter would draw them.
+    QImage *mImage = nullptr;
+    unsigned char *mBits = nullptr;
+    unsigned int mPenPixel = 0;
+    unsigned int mFillPixel = 0;
 };
 
 } // namespace kubato

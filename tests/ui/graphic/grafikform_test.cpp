@@ -13,8 +13,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,64 @@ TEST_F(QtDrawingSurfaceTest, PolygonIsOutlinedWithThePenAndFilledWithTheFill)
     for (const auto &p : probes) {
         SCOPED_TRACE(std::to_string(p.at.x) + "," + std::to_string(p.at.y));
         EXPECT_EQ(pixelAt(image, p.at), p.colour);
+    }
+}
+
+// Many small triangles, as a large mesh has them, land on the very pixels the painter's own
+// drawing gives: in both picture formats, outlined and filled, in two pens, with corners a few
+// pixels apart or on one pixel, near and over the image's edges, and among larger triangles.
+TEST(QtDrawingSurface, SmallTrianglesAsThePainterDrawsThem)
+{
+    const auto pen = [](Rgb colour) {
+        QPen p(QColor(colour.red, colour.green, colour.blue));
+        p.setWidth(0);
+        p.setCapStyle(Qt::SquareCap);
+        p.setJoinStyle(Qt::MiterJoin);
+        return p;
+    };
+    std::mt19937 random(11);
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        for (const int spread : {0, 1, 2, 3, 5}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(format)) + " spread " +
+                         std::to_string(spread));
+            std::uniform_int_distribution<int> x(-3, 63);
+            std::uniform_int_distribution<int> y(-3, 43);
+            std::uniform_int_distribution<int> step(0, spread);
+            QImage drawn(60, 40, format);
+            drawn.fill(format == QImage::Format_RGB32 ? silver() : QColor(Qt::transparent));
+            QImage stroked = drawn.copy();
+            QPainter painter(&stroked);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            QPainter surfacePainter(&drawn);
+            QtDrawingSurface surface(surfacePainter);
+            for (int t = 0; t < 3000; ++t) {
+                const Rgb colour = t % 500 < 250 ? NavyColour : WhiteColour;
+                surface.setPen(colour);
+                painter.setPen(pen(colour));
+                if (t % 1000 < 600) {
+                    surface.setNoFill();
+                    painter.setBrush(Qt::NoBrush);
+                } else {
+                    surface.setFill(LightGreenColour);
+                    painter.setBrush(QColor(LightGreenColour.red, LightGreenColour.green,
+                                            LightGreenColour.blue));
+                }
+                const int grow = t % 97 == 0 ? 20 : 1;
+                const PixelPoint a{x(random), y(random)};
+                const std::array<PixelPoint, 3> corners{
+                    a, PixelPoint{a.x + grow * step(random), a.y - step(random)},
+                    PixelPoint{a.x - step(random), a.y + grow * step(random)}};
+                surface.polygon(corners);
+                const std::array<QPoint, 3> points{QPoint(corners[0].x, corners[0].y),
+                                                   QPoint(corners[1].x, corners[1].y),
+                                                   QPoint(corners[2].x, corners[2].y)};
+                painter.drawPolygon(points.data(), 3);
+            }
+            painter.end();
+            surfacePainter.end();
+            EXPECT_EQ(drawn, stroked);
+        }
     }
 }
 
@@ -381,6 +441,49 @@ TEST_F(GrafikFormTest, OpensMaximisedAndKeepsItsChoicesBetweenOpenings)
         EXPECT_TRUE(window->choices().pointNumbers);
         click(*window, "CloseBtn");
     });
+}
+
+// The points read for the first picture of an opening serve its other pictures; the next
+// opening draws the coordinates accepted since.
+TEST_F(GrafikFormTest, EveryOpeningDrawsTheCoordinatesAcceptedLast)
+{
+    acceptExampleJob();
+    showForm();
+    const QImage first = drawingOf(grabForm());
+    click(form(), "RBtn1");
+    click(form(), "RBtnBeide");
+    EXPECT_EQ(drawingOf(grabForm()), first);
+    form().hide();
+
+    // The same points with y and x swapped: the picture is mirrored.
+    std::string swapped = readAll(coords45);
+    for (std::size_t line = 0; line < swapped.size();) {
+        std::size_t end = swapped.find('\n', line);
+        end = end == std::string::npos ? swapped.size() : end + 1;
+        if (end - line >= 72) {
+            for (const std::size_t from : {line + 10, line + 50}) {
+                std::swap_ranges(swapped.begin() + static_cast<long>(from),
+                                 swapped.begin() + static_cast<long>(from + 10),
+                                 swapped.begin() + static_cast<long>(from + 10));
+            }
+        }
+        line = end;
+    }
+    acceptCoordinates(dir.write("swapped.d45", swapped));
+    ASSERT_EQ(bench().acceptedCoordinates().text.str(), swapped);
+    showForm();
+    const QImage mirrored = drawingOf(grabForm());
+    EXPECT_NE(mirrored, first);
+    const AcceptedCoordinates &c = bench().acceptedCoordinates();
+    const QImage drawn =
+        meshImage({c.text.str(), c.type, bench().acceptedTriangles().text.str()}, form().choices(),
+                  form().size(), form().drawingArea(), form().font());
+    // Inside the bevel frame, whose lines lie on the area's edges.
+    const auto inside = [](const QImage &image) {
+        return image.copy(1, 1, image.width() - 2, image.height() - 2)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(inside(mirrored), inside(drawingOf(drawn)));
 }
 
 TEST_F(GrafikFormTest, PointNumbersAreOfferedOnlyForASingleHorizon)
