@@ -254,7 +254,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             bench.loadCoordinateText("fuzz/job.d58", std::string(triangleFile));
             break;
         case 10:
-            bench.setTriangleText(coordinateFile);
+            bench.setTriangleText(std::string(coordinateFile));
             break;
         case 11:
             bench.controlValuesDialogClosed();

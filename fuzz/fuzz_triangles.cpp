@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     Workbench bench;
-    bench.setTriangleText(bytes);
+    bench.setTriangleText(std::string(bytes));
     const CheckOutcome outcome = bench.checkTriangles();
     if (outcome.accepted != bench.messages().empty() ||
         outcome.accepted != bench.TrianglesReady()) {

@@ -15,6 +15,10 @@ namespace kubato {
 
 namespace {
 
+// A triangle check reads its text without a data type; its checks begun ahead all carry the
+// same one.
+constexpr CoordinateType TriangleCheckType = CoordinateType::DA30;
+
 std::string captionWithPath(std::string_view path)
 {
     return std::string(ApplicationTitle) + "     " + std::string(path);
@@ -65,7 +69,7 @@ Workbench::Workbench()
 
 OpenOutcome Workbench::openCoordinateFile(const std::string &path)
 {
-    mCoordinateText = {};
+    replaceCoordinateText({});
     std::string bytes;
     const OpenOutcome opened = readFileBytes(path, bytes);
     if (!opened.ok) {
@@ -84,7 +88,7 @@ OpenOutcome Workbench::loadCoordinateText(const std::string &path, std::string b
 OpenOutcome Workbench::openCoordinateLandXml(const std::string &path, const LandXmlModel &model,
                                              const std::vector<std::size_t> &chosen)
 {
-    mCoordinateText = {};
+    replaceCoordinateText({});
     LandXmlConversion conversion = convertLandXmlFile(path, model, chosen);
     if (conversion.opened.ok) {
         mCoordinateType = CoordinateType::DA45;
@@ -95,15 +99,30 @@ OpenOutcome Workbench::openCoordinateLandXml(const std::string &path, const Land
 
 void Workbench::showCoordinateText(const std::string &path, std::string text)
 {
-    mCoordinateText = SharedText(std::move(text));
+    replaceCoordinateText(SharedText(std::move(text)));
     mCoordinatePath = displayPath(path);
     mCoordinateCaption = captionWithPath(mCoordinatePath);
     mFields[fieldIndex(Field::POS)] = positionFromPath(mCoordinatePath);
 }
 
+void Workbench::replaceCoordinateText(SharedText text)
+{
+    // A check begun ahead on the text it replaces would only keep that text alive.
+    mCoordinateCheckAhead.drop();
+    mCoordinateText = std::move(text);
+}
+
 CheckOutcome Workbench::checkCoordinates()
 {
-    return takeCoordinateReading(readCoordinateText(mCoordinateText.str(), mCoordinateType));
+    std::optional<CoordinateReading> ahead =
+        mCoordinateCheckAhead.take(mCoordinateText, mCoordinateType);
+    return takeCoordinateReading(
+        ahead ? std::move(*ahead) : readCoordinateText(mCoordinateText.str(), mCoordinateType));
+}
+
+void Workbench::checkCoordinatesAhead(CoordinateType type)
+{
+    mCoordinateCheckAhead.begin(mCoordinateText, type, readCoordinateText);
 }
 
 CheckOutcome Workbench::takeCoordinateFile(CoordinateFileReading file)
@@ -136,7 +155,7 @@ CheckOutcome Workbench::takeCoordinateReading(CoordinateReading reading)
 
 OpenOutcome Workbench::openTriangleFile(const std::string &path)
 {
-    mTriangleText = {};
+    replaceTriangleText({});
     std::string bytes;
     const OpenOutcome opened = readFileBytes(path, bytes);
     if (!opened.ok) {
@@ -155,7 +174,7 @@ OpenOutcome Workbench::loadTriangleText(const std::string &path, std::string byt
 OpenOutcome Workbench::openTriangleLandXml(const std::string &path, const LandXmlModel &model,
                                            const std::vector<std::size_t> &chosen)
 {
-    mTriangleText = {};
+    replaceTriangleText({});
     LandXmlConversion conversion = convertLandXmlFile(path, model, chosen);
     if (conversion.opened.ok) {
         showTriangleText(path, std::move(conversion.texts.triangles));
@@ -165,23 +184,38 @@ OpenOutcome Workbench::openTriangleLandXml(const std::string &path, const LandXm
 
 void Workbench::showTriangleText(const std::string &path, std::string text)
 {
-    mTriangleText = SharedText(std::move(text));
+    replaceTriangleText(SharedText(std::move(text)));
     mTrianglePath = displayPath(path);
     mTriangleCaption = captionWithPath(mTrianglePath);
 }
 
-void Workbench::setTriangleText(std::string_view text)
+void Workbench::setTriangleText(std::string text)
 {
     // OK of the window hands over the view's text each time: unchanged, it stays the one text
     // that the last check may have accepted.
     if (text != mTriangleText.str()) {
-        mTriangleText = SharedText(terminatedText(text));
+        replaceTriangleText(SharedText(terminatedText(std::move(text))));
     }
+}
+
+void Workbench::replaceTriangleText(SharedText text)
+{
+    mTriangleCheckAhead.drop();
+    mTriangleText = std::move(text);
 }
 
 CheckOutcome Workbench::checkTriangles()
 {
-    return takeTriangleReading(readTriangleText(mTriangleText.str()));
+    std::optional<TriangleReading> ahead =
+        mTriangleCheckAhead.take(mTriangleText, TriangleCheckType);
+    return takeTriangleReading(ahead ? std::move(*ahead) : readTriangleText(mTriangleText.str()));
+}
+
+void Workbench::checkTrianglesAhead()
+{
+    mTriangleCheckAhead.begin(
+        mTriangleText, TriangleCheckType,
+        [](std::string_view text, CoordinateType) { return readTriangleText(text); });
 }
 
 CheckOutcome Workbench::takeTriangleFile(TriangleFileReading file)
@@ -347,9 +381,9 @@ void Workbench::reset()
     mFields = resetFieldTexts(mFields);
     mAcceptedFields = {};
     mCoordinateCaption = std::string(ApplicationTitle);
-    mCoordinateText = {};
+    replaceCoordinateText({});
     mTriangleCaption = std::string(ApplicationTitle);
-    mTriangleText = {};
+    replaceTriangleText({});
     mMain.BerDreiSText.clear();
     mMain.ErrLabel.clear();
     mCoordinatesReady = false;

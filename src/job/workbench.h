@@ -21,6 +21,7 @@
 #include "input/controlvalues.h"
 #include "input/coordinatelist.h"
 #include "input/trianglemesh.h"
+#include "job/checkahead.h"
 #include "job/filereading.h"
 #include "job/outcomes.h"
 #include "job/runrecord.h"
@@ -86,6 +87,9 @@ public:
     const std::string &coordinatePath() const { return mCoordinatePath; }
     // OK of the coordinate window: checks the text as it stands.
     CheckOutcome checkCoordinates();
+    // Begins the check that OK makes, of the text as it now stands and with type, beside this
+    // thread (see CheckAhead); OK takes it when neither the text nor the data type has changed.
+    void checkCoordinatesAhead(CoordinateType type);
     // Opening a file and OK in one step, with the file read and checked beside the Workbench
     // (readCoordinateFile, whose opened must be ok): the text, caption, position name and data
     // type are taken as opening sets them, then the check as OK takes it.
@@ -98,13 +102,16 @@ public:
     // --- triangle window ---
     OpenOutcome openTriangleFile(const std::string &path);
     OpenOutcome loadTriangleText(const std::string &path, std::string bytes);
-    // The text of the editable view as it now stands, in any line-break convention.
-    void setTriangleText(std::string_view text);
+    // The text of the editable view as it now stands, in any line-break convention; taken over,
+    // so that a text of millions of lines is not copied once more on its way in.
+    void setTriangleText(std::string text);
     const std::string &triangleText() const { return mTriangleText.str(); }
     const SharedText &sharedTriangleText() const { return mTriangleText; }
     const std::string &triangleCaption() const { return mTriangleCaption; }
     const std::string &trianglePath() const { return mTrianglePath; }
     CheckOutcome checkTriangles();
+    // The same for the triangle text: OK takes the check begun here while the text is the same.
+    void checkTrianglesAhead();
     CheckOutcome takeTriangleFile(TriangleFileReading file);
     // Shows the DA58 text of the chosen surfaces of a LandXML file, as opening a triangle file
     // does.
@@ -166,6 +173,8 @@ public:
     const TextList &comparison() const { return mComparison; }
 
 private:
+    void replaceCoordinateText(SharedText text);
+    void replaceTriangleText(SharedText text);
     void showCoordinateText(const std::string &path, std::string text);
     void showTriangleText(const std::string &path, std::string text);
     CheckOutcome takeCoordinateReading(CoordinateReading reading);
@@ -185,11 +194,13 @@ private:
     std::string mCoordinateCaption;
     std::string mCoordinatePath; // lower case, Windows-1252
     AcceptedCoordinates mAcceptedCoordinates;
+    CheckAhead<CoordinateReading> mCoordinateCheckAhead;
 
     SharedText mTriangleText;
     std::string mTriangleCaption;
     std::string mTrianglePath;
     AcceptedTriangles mAcceptedTriangles;
+    CheckAhead<TriangleReading> mTriangleCheckAhead;
 
     FieldTexts mFields;
     FieldTexts mAcceptedFields;

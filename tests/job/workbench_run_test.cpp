@@ -212,5 +212,78 @@ TEST_F(WorkbenchRunTest, TheLastRunKeepsItsJob)
     EXPECT_FALSE(bench.canCompareHorizons());
 }
 
+// A check begun when a text is opened stands in for OK's check only while the text and the data
+// type are those it checked. Each case drives one Workbench that begins the checks ahead and one
+// that does not through the same steps; both must end alike, down to the run's lists.
+TEST_F(WorkbenchRunTest, CheckBegunAheadEndsAsTheCheckAtOk)
+{
+    enum class Triangles { AsOpened, Edited, OtherFileOpened };
+    struct Case {
+        const char *name;
+        CoordinateType openedAs;  // the data type chosen when the coordinates were opened
+        CoordinateType checkedAs; // the one chosen at OK
+        Triangles triangleText = Triangles::AsOpened;
+        int checks = 1;
+    };
+    const Case cases[] = {
+        {"nothing changed", CoordinateType::DA45, CoordinateType::DA45},
+        {"data type switched after opening", CoordinateType::DA30, CoordinateType::DA45},
+        {"the faulty type taken as chosen", CoordinateType::DA30, CoordinateType::DA30},
+        {"triangle text edited after opening", CoordinateType::DA45, CoordinateType::DA45,
+         Triangles::Edited},
+        {"another file opened before OK", CoordinateType::DA45, CoordinateType::DA45,
+         Triangles::OtherFileOpened},
+        {"checked twice", CoordinateType::DA45, CoordinateType::DA45, Triangles::AsOpened, 2},
+    };
+    const std::string editedTriangles = test::readAll(missingTriangles);
+    // Drives a Workbench through the case and keeps the message list of each check in lists.
+    const auto drive = [&](Workbench &b, bool ahead, const Case &c, std::string &lists) {
+        ASSERT_TRUE(b.openCoordinateFile(coords).ok);
+        if (ahead) {
+            b.checkCoordinatesAhead(c.openedAs);
+        }
+        b.setCoordinateType(c.checkedAs);
+        for (int k = 0; k < c.checks; ++k) {
+            b.checkCoordinates();
+            lists += b.messages().text();
+        }
+        ASSERT_TRUE(b.openTriangleFile(triangles).ok);
+        if (ahead) {
+            b.checkTrianglesAhead();
+        }
+        if (c.triangleText == Triangles::Edited) {
+            b.setTriangleText(editedTriangles);
+        } else if (c.triangleText == Triangles::OtherFileOpened) {
+            ASSERT_TRUE(b.openTriangleFile(missingTriangles).ok);
+        }
+        for (int k = 0; k < c.checks; ++k) {
+            b.checkTriangles();
+            lists += b.messages().text();
+        }
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Workbench plain;
+        Workbench ahead;
+        std::string plainLists, aheadLists;
+        drive(plain, false, c, plainLists);
+        drive(ahead, true, c, aheadLists);
+        EXPECT_EQ(aheadLists, plainLists);
+        EXPECT_EQ(ahead.PointCount(), plain.PointCount());
+        EXPECT_EQ(ahead.TriangleCount(), plain.TriangleCount());
+        EXPECT_EQ(ahead.CoordinatesReady(), plain.CoordinatesReady());
+        EXPECT_EQ(ahead.TrianglesReady(), plain.TrianglesReady());
+        EXPECT_EQ(ahead.fields(), plain.fields());
+        if (plain.CoordinatesReady() && plain.TrianglesReady()) {
+            for (Workbench *b : {&plain, &ahead}) {
+                ASSERT_EQ(b->acceptControlValues().outcome, ControlValuesCheck::Outcome::Accepted);
+                b->start(box, clock);
+            }
+            EXPECT_EQ(ahead.protocol().text(), plain.protocol().text());
+            EXPECT_EQ(ahead.result().text(), plain.result().text());
+        }
+    }
+}
+
 } // namespace
 } // namespace kubato

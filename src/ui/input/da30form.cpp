@@ -68,10 +68,14 @@ void TDA30Form::showWorkbench()
     DA30Edit->setSharedText(mWorkbench.sharedCoordinateText().shared());
 }
 
+CoordinateType TDA30Form::chosenType() const
+{
+    return RBtnDa30->isChecked() ? CoordinateType::DA30 : CoordinateType::DA45;
+}
+
 void TDA30Form::showExampleBlock()
 {
-    const CoordinateType type = RBtnDa30->isChecked() ? CoordinateType::DA30 : CoordinateType::DA45;
-    RichEditbsp30->setLines(coordinateExampleBlock(type));
+    RichEditbsp30->setLines(coordinateExampleBlock(chosenType()));
 }
 
 void TDA30Form::RBtnDa30Click()
@@ -96,11 +100,15 @@ void TDA30Form::landXmlShown()
     showExampleBlock();
 }
 
+void TDA30Form::checkAhead()
+{
+    mWorkbench.checkCoordinatesAhead(chosenType());
+}
+
 void TDA30Form::BtnOK30Click()
 {
     finishOk([this] {
-        mWorkbench.setCoordinateType(RBtnDa30->isChecked() ? CoordinateType::DA30
-                                                           : CoordinateType::DA45);
+        mWorkbench.setCoordinateType(chosenType());
         return mWorkbench.checkCoordinates();
     });
 }

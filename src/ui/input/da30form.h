@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/coordinatelist.h"
 #include "ui/input/filewindow.h"
 
 class QRadioButton;
@@ -21,6 +22,8 @@ public:
 
 private:
     void landXmlShown() override;
+    void checkAhead() override;
+    CoordinateType chosenType() const;
     void RBtnDa30Click();
     void RBtnDA45Click();
     void BtnOpen30Click();

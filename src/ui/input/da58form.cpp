@@ -47,6 +47,11 @@ void TDA58Form::BtnOpen58Click()
     openChosenFile(&Workbench::openTriangleFile, &Workbench::openTriangleLandXml);
 }
 
+void TDA58Form::checkAhead()
+{
+    mWorkbench.checkTrianglesAhead();
+}
+
 void TDA58Form::BtnOK58Click()
 {
     finishOk([this] {

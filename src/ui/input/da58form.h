@@ -18,6 +18,7 @@ public:
     void showWorkbench() override;
 
 private:
+    void checkAhead() override;
     void BtnOpen58Click();
     void BtnOK58Click();
     void CancelBtnClick();

@@ -77,6 +77,9 @@ void FileWindow::openChosenFile(OpenOutcome (Workbench::*openFile)(const std::st
         // A survey of millions of lines takes seconds to read and to show.
         const WaitCursorScope waiting(mWaitCursor);
         outcome = (mWorkbench.*openFile)(*path);
+        if (outcome.ok) {
+            checkAhead();
+        }
         showWorkbench();
     }
     if (!outcome.ok) {
@@ -129,6 +132,7 @@ void FileWindow::openLandXmlFile(const std::string &path, LandXmlOpening openLan
         return;
     }
     landXmlShown();
+    checkAhead();
     mMessageBox.show(outcome.notice, ApplicationTitle);
 }
 

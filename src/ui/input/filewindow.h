@@ -74,6 +74,9 @@ protected:
                         LandXmlOpening openLandXml);
     // A LandXML file has been converted and shown.
     virtual void landXmlShown() {}
+    // A text has been opened: the check that OK makes of it begins beside the window, so that
+    // it runs while the text is shown and read.
+    virtual void checkAhead() = 0;
     // Ends OK: runs check under the wait cursor, tells the main window and presents the
     // outcome; an accepted text closes the window.
     void finishOk(const std::function<CheckOutcome()> &check);

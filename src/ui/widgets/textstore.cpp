@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "common/wordscan.h"
+
 namespace kubato {
 
 namespace {
@@ -90,11 +92,10 @@ void TextStore::index(std::string_view text, std::uint64_t base, bool own,
 {
     std::size_t begin = 0;
     const std::size_t size = text.size();
-    for (std::size_t i = 0; i < size; ++i) {
+    // A loaded survey has millions of lines: the breaks are looked for many bytes a step.
+    for (std::size_t i = firstBreak(text.data(), 0, size); i < size;
+         i = firstBreak(text.data(), i + 1, size)) {
         const char c = text[i];
-        if (c != '\r' && c != '\n') {
-            continue;
-        }
         Line line{base + begin, static_cast<std::uint32_t>(i - begin), Lf, own};
         if (c == '\r') {
             if (i + 1 < size && text[i + 1] == '\n') {

@@ -21,11 +21,15 @@ std::vector<std::string> linesOf(const TextStore &store)
 TEST(TextStore, SplitsAtEveryBreakAndGivesTheBytesBack)
 {
     struct Case {
-        const char *text;
+        std::string text;
         std::vector<std::string> lines;
     };
+    const std::string a15(15, 'a'), b30(30, 'b'), c16(16, 'c'), d17(17, 'd');
     const Case cases[] = {
         {"", {""}},
+        // Breaks are looked for many bytes a step: these lie at, across and between the steps.
+        {a15 + "\r\n" + b30 + "\r" + c16 + "\n" + d17, {a15, b30, c16, d17}},
+        {c16 + "\n\n" + a15 + "\r\r\n" + d17 + "\r", {c16, "", a15, "", d17, ""}},
         {"A", {"A"}},
         {"A\r\nB\r\n", {"A", "B", ""}},
         {"A\rB\nC\r\n\r\nD", {"A", "B", "C", "", "D"}},
