@@ -62,16 +62,22 @@ std::vector<std::string_view> linePortions(std::string_view text, std::size_t co
 
 std::size_t mostLines(std::string_view text)
 {
-    // Counted in blocks of at most 255 bytes into a byte, which the compiler does many bytes a
-    // step.
+    // A break is an LF, or a CR that no LF follows. Counted in blocks of at most 255 bytes
+    // into a byte, which the compiler does many bytes a step.
+    const char *c = text.data();
+    const std::size_t size = text.size();
     std::size_t breaks = 0;
-    for (std::size_t at = 0; at < text.size(); at += 255) {
-        const std::string_view block = text.substr(at, 255);
+    for (std::size_t i = 0; i + 1 < size;) {
+        const std::size_t end = std::min(size - 1, i + 255);
         unsigned char inBlock = 0;
-        for (const char c : block) {
-            inBlock = static_cast<unsigned char>(inBlock + ((c == '\n') | (c == '\r')));
+        for (; i < end; ++i) {
+            inBlock = static_cast<unsigned char>(
+                inBlock + ((c[i] == '\n') | ((c[i] == '\r') & (c[i + 1] != '\n'))));
         }
         breaks += inBlock;
+    }
+    if (size > 0 && (c[size - 1] == '\n' || c[size - 1] == '\r')) {
+        ++breaks;
     }
     return breaks + 1;
 }

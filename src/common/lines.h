@@ -38,7 +38,7 @@ std::vector<std::string_view> splitLines(std::string_view text);
 // other are the lines of the text. An empty text gives one empty portion.
 std::vector<std::string_view> linePortions(std::string_view text, std::size_t count);
 
-// How many lines a text has at most: its breaks and one more.
+// How many lines a text has at most: its breaks (CR LF, LF or CR) and one more.
 std::size_t mostLines(std::string_view text);
 
 // A text in any line-break convention as the windows hold it: every line followed by CR LF.

@@ -3,6 +3,7 @@
 #include <thread>
 #include <utility>
 
+#include "common/largememory.h"
 #include "common/numbers.h"
 
 namespace kubato {
@@ -47,11 +48,13 @@ std::vector<GraphicPoint> graphicPoints(std::string_view text, CoordinateType ty
     std::thread reader;
     if (portions.size() == 2) {
         reader = std::thread([&] {
-            second.reserve(mostLines(portions[1]) * perLine);
+            const std::size_t lines = mostLines(portions[1]);
+            reserveLarge(second, lines, lines * perLine);
             appendGraphicPoints(second, portions[1], type);
         });
     }
-    points.reserve(mostLines(text) * perLine);
+    const std::size_t lines = mostLines(text);
+    reserveLarge(points, lines, lines * perLine);
     appendGraphicPoints(points, portions[0], type);
     if (reader.joinable()) {
         reader.join();

@@ -76,7 +76,7 @@ TEST(Lines, SplittingLongLinesLikeAPlainWalk)
     std::mt19937 random(9);
     const char alphabet[] = {'a', 'b', '\r', '\n', '\0', ' '};
     for (int round = 0; round < 300; ++round) {
-        std::string text(random() % 200, ' ');
+        std::string text(random() % 700, ' ');
         for (char &c : text) {
             // breaks now and then, long runs between them
             c = random() % 10 == 0 ? alphabet[2 + random() % 2] : alphabet[random() % 6];
@@ -84,7 +84,21 @@ TEST(Lines, SplittingLongLinesLikeAPlainWalk)
         texts.push_back(text);
     }
     for (const std::string &text : texts) {
-        ASSERT_EQ(split(text), plainSplit(text)) << text;
+        const std::vector<std::string> lines = plainSplit(text);
+        ASSERT_EQ(split(text), lines) << text;
+        // The bound a reader reserves by is the number of lines or one more.
+        const std::size_t most = mostLines(text);
+        EXPECT_GE(most, lines.size()) << text;
+        EXPECT_LE(most, lines.size() + 1) << text;
+        // Cut into portions at line starts, the text gives the same lines.
+        for (const std::size_t count : {1, 2, 3, 7}) {
+            std::vector<std::string> joined;
+            for (const std::string_view portion : linePortions(text, count)) {
+                const std::vector<std::string> part = split(portion);
+                joined.insert(joined.end(), part.begin(), part.end());
+            }
+            ASSERT_EQ(joined, lines) << count << " portions of " << text;
+        }
     }
 }
 
