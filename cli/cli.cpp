@@ -15,6 +15,7 @@
 #include "calc/pointchecks.h"
 #include "calc/prismcsv.h"
 #include "common/cp1252.h"
+#include "common/filewrite.h"
 #include "common/format.h"
 #include "compare/comparisonjson.h"
 #include "compare/comparisonlist.h"
@@ -554,16 +555,16 @@ int runJob(const std::vector<std::string> &args, std::ostream &out, std::ostream
         progress.emplace(err);
     }
     // Every prism goes to its file while the run computes it: the run keeps none of them.
-    std::ofstream prismFile;
+    std::optional<OverwrittenFile> prismFile;
     std::optional<PrismCsvWriter> prisms;
     if (!options.prismsPath.empty()) {
-        prismFile.open(options.prismsPath, std::ios::binary | std::ios::trunc);
-        if (!prismFile) {
+        prismFile.emplace(options.prismsPath);
+        if (!prismFile->isOpen()) {
             err << "kubato-cli: Die Datei \"" << options.prismsPath
                 << "\" kann nicht geschrieben werden.\n";
             return 2;
         }
-        prisms.emplace(prismFile);
+        prisms.emplace(prismFile->stream());
     }
     bench.start(messageBox, options.date ? static_cast<const Clock &>(fixedClock) : systemClock,
                 progress ? &*progress : nullptr, prisms ? &*prisms : nullptr);
@@ -572,8 +573,7 @@ int runJob(const std::vector<std::string> &args, std::ostream &out, std::ostream
     }
     if (prisms) {
         const bool written = prisms->finish();
-        prismFile.close();
-        if (!written || !prismFile) {
+        if (!prismFile->finish() || !written) {
             err << "kubato-cli: Die Datei \"" << options.prismsPath
                 << "\" kann nicht geschrieben werden.\n";
             return 2;

@@ -1,11 +1,11 @@
 #include "job/prismexport.h"
 
-#include <fstream>
 #include <utility>
 
 #include "calc/calcrun.h"
 #include "calc/prismcsv.h"
 #include "common/cp1252.h"
+#include "common/filewrite.h"
 
 namespace kubato {
 
@@ -31,10 +31,9 @@ bool writeRunPrisms(const RunRecord &run, std::ostream &out)
 
 std::string saveRunPrisms(const RunRecord &run, const std::string &path)
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    const bool written = file && writeRunPrisms(run, file);
-    file.close();
-    if (!written || !file) {
+    OverwrittenFile file(path);
+    const bool written = file.isOpen() && writeRunPrisms(run, file.stream());
+    if (!file.finish() || !written) {
         return "Die Datei \"" + utf8ToCp1252(path) + "\" kann nicht geschrieben werden.";
     }
     return {};

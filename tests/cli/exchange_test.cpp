@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -204,6 +205,15 @@ TEST(CliRun, PrismFileSumsPerHorizonAreTheResultListSums)
                   .code,
               0);
     EXPECT_EQ(test::readAll(result), test::readAll(plain));
+
+    // Written over a longer file, nothing of the old one stays behind it.
+    const std::string over = dir.path() + "/alt.csv";
+    std::ofstream(over, std::ios::binary) << std::string(csv.size() * 3, 'x');
+    EXPECT_EQ(kubatoCli({"run", "--coords", test::examplePath("bsp.d45"), "--da45", "--triangles",
+                         test::examplePath("bsp.d58"), "--prisms", over})
+                  .code,
+              0);
+    EXPECT_EQ(test::readAll(over), csv);
 
     const CliResult refused =
         kubatoCli({"run", "--coords", test::examplePath("bsp.d45"), "--da45", "--triangles",
