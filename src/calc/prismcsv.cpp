@@ -5,11 +5,13 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <system_error>
 #include <utility>
 
 #include "common/cp1252.h"
 #include "common/csv.h"
 #include "common/shortestnumber.h"
+#include "common/wordscan.h"
 
 namespace kubato {
 
@@ -20,8 +22,10 @@ namespace {
 constexpr std::size_t BlockLines = std::size_t{1} << 13;
 
 // The longest line: two integers, three numbers of eight characters quoted with every
-// character doubled, four numbers of at most 24 characters, the separators.
-constexpr std::size_t MaxLine = 2 * 12 + 3 * (2 * 4 * 8 + 2) + 4 * ShortestNumberMaxChars + 9;
+// character doubled, four numbers (the last one with the room its writing takes), the
+// separators.
+constexpr std::size_t MaxLine =
+    2 * 12 + 3 * (2 * 4 * 8 + 2) + 3 * ShortestNumberMaxChars + ShortestNumberRoom + 9;
 
 char *putInteger(char *at, long value)
 {
@@ -29,23 +33,21 @@ char *putInteger(char *at, long value)
 }
 
 // A corner number as a field: UTF-8, quoted only when it holds a separator, a quote or a line
-// break (see common/csv.h).
+// break (see common/csv.h). The places behind its characters are zero, so the word of a plain
+// number is put whole and the end moved by its size.
 char *putPointNumber(char *at, const PointNumber &number)
 {
-    const std::string_view text = number.view();
-    bool plain = true;
-    for (const char c : text) {
-        if (c == ';' || c == '"' || c == '\r' || c == '\n' ||
-            static_cast<unsigned char>(c) >= 0x80) {
-            plain = false;
-        }
-    }
-    if (plain) {
-        std::memcpy(at, text.data(), text.size());
-        return at + text.size();
+    const std::uint64_t word = number.word();
+    const std::uint64_t special =
+        (word & HighBits) | (~(bytesOtherThan(word, ';') & bytesOtherThan(word, '"') &
+                               bytesOtherThan(word, '\r') & bytesOtherThan(word, '\n')) &
+                             HighBits);
+    if (special == 0) {
+        std::memcpy(at, &word, sizeof word);
+        return at + number.size();
     }
     std::string field;
-    appendCsvField(field, cp1252ToUtf8(text));
+    appendCsvField(field, cp1252ToUtf8(number.view()));
     std::memcpy(at, field.data(), field.size());
     return at + field.size();
 }
@@ -86,11 +88,27 @@ char *putLines(const std::vector<PrismCsvWriter::Line> &lines, char *at)
 PrismCsvWriter::PrismCsvWriter(std::ostream &out) : mOut(out)
 {
     mBlock.reserve(BlockLines);
+    try {
+        for (int i = 0; i < 2; ++i) {
+            mWorkers.emplace_back([this] { work(); });
+        }
+    } catch (const std::system_error &) {
+        // Without a thread to be had, the blocks are formatted as they fill, or by the one
+        // worker there is.
+    }
 }
 
 PrismCsvWriter::~PrismCsvWriter()
 {
     finish();
+    {
+        const std::lock_guard lock(mMutex);
+        mStopping = true;
+    }
+    mChanged.notify_all();
+    for (std::thread &worker : mWorkers) {
+        worker.join();
+    }
 }
 
 void PrismCsvWriter::prism(int sectionKZ, const TTriangle &triangle, const TPrismValues &values)
@@ -106,22 +124,22 @@ void PrismCsvWriter::prism(int sectionKZ, const TTriangle &triangle, const TPris
     line.values[2] = values.zMittl;
     line.values[3] = values.volumen;
     if (mBlock.size() == BlockLines) {
-        writeBlock();
+        handOver();
     }
 }
 
-void PrismCsvWriter::writeBlock()
+void PrismCsvWriter::handOver()
 {
     if (!mHeadWritten) {
         mOut << prismCsvHead() << '\n';
         mHeadWritten = true;
     }
-    Slot &slot = mSlots[mNextSlot];
-    const std::shared_future<void> before = mSlots[(mNextSlot + SlotCount - 1) % SlotCount].written;
-    mNextSlot = (mNextSlot + 1) % SlotCount;
-    // The slot's block of the last round must be written before its room is used again.
-    if (slot.written.valid()) {
-        slot.written.get();
+    const std::size_t block = mHandedOver;
+    Slot &slot = mSlots[block % SlotCount];
+    {
+        // The slot's block of the last round must be written before its room is used again.
+        std::unique_lock lock(mMutex);
+        mChanged.wait(lock, [&] { return mWritten + SlotCount > block; });
     }
     std::swap(slot.lines, mBlock);
     mBlock.clear();
@@ -130,25 +148,71 @@ void PrismCsvWriter::writeBlock()
         // Room for a block of the longest lines; only the pages written are ever mapped.
         slot.text = std::make_unique_for_overwrite<char[]>(BlockLines * MaxLine);
     }
-    slot.written = std::async(std::launch::async, [this, &slot, before] {
-                       const char *const end = putLines(slot.lines, slot.text.get());
-                       if (before.valid()) {
-                           before.get();
-                       }
-                       mOut.write(slot.text.get(), end - slot.text.get());
-                   }).share();
+    // The workers look at the slot and the count only under the lock.
+    std::unique_lock lock(mMutex);
+    slot.block = block;
+    ++mHandedOver;
+    if (mWorkers.empty()) {
+        lock.unlock();
+        formatAndWrite(slot);
+        return;
+    }
+    mWaiting.push_back(&slot);
+    lock.unlock();
+    mChanged.notify_all();
+}
+
+void PrismCsvWriter::work()
+{
+    for (;;) {
+        Slot *slot = nullptr;
+        {
+            std::unique_lock lock(mMutex);
+            mChanged.wait(lock, [&] { return !mWaiting.empty() || mStopping; });
+            if (mWaiting.empty()) {
+                return;
+            }
+            slot = mWaiting.front();
+            mWaiting.pop_front();
+        }
+        formatAndWrite(*slot);
+    }
+}
+
+void PrismCsvWriter::formatAndWrite(Slot &slot)
+{
+    slot.end = putLines(slot.lines, slot.text.get());
+    std::unique_lock lock(mMutex);
+    slot.formatted = true;
+    // A worker never waits for a block before its own: the one writing takes this block along
+    // when its turn comes, so both workers keep formatting.
+    if (mWriting) {
+        return;
+    }
+    mWriting = true;
+    for (;;) {
+        Slot &next = mSlots[mWritten % SlotCount];
+        if (mWritten == mHandedOver || !next.formatted || next.block != mWritten) {
+            break;
+        }
+        lock.unlock();
+        mOut.write(next.text.get(), next.end - next.text.get());
+        lock.lock();
+        next.formatted = false;
+        ++mWritten;
+        mChanged.notify_all();
+    }
+    mWriting = false;
 }
 
 bool PrismCsvWriter::finish()
 {
     if (!mBlock.empty() || !mHeadWritten) {
-        writeBlock();
+        handOver();
     }
-    for (Slot &slot : mSlots) {
-        if (slot.written.valid()) {
-            slot.written.get();
-        }
-        slot.written = {};
+    {
+        std::unique_lock lock(mMutex);
+        mChanged.wait(lock, [&] { return mWritten == mHandedOver; });
     }
     mOut.flush();
     return static_cast<bool>(mOut);

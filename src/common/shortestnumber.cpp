@@ -56,7 +56,8 @@ void putFour(char *at, std::uint32_t value)
     putPair(at + 2, value % 100);
 }
 
-// Writes the count digits of value below 10^9, which has no more, and returns the end.
+// Writes the count digits of value below 10^9, which has no more, and returns the end. Where
+// value has fewer, the places before its digits are left as they are.
 char *putSmall(char *at, std::uint32_t value, int count)
 {
     char *const end = at + count;
@@ -74,8 +75,9 @@ char *putSmall(char *at, std::uint32_t value, int count)
     return end;
 }
 
-// Writes the count digits of value, which has no more, and returns the end. The last eight
-// digits are written in two independent halves, which the processor works on side by side.
+// Writes the count digits of value, which has no more, and returns the end; where it has fewer,
+// the places before its digits are left as they are. The last eight digits are written in two
+// independent halves, which the processor works on side by side.
 char *putDigits(char *at, std::uint64_t value, int count)
 {
     if (count <= 9) {
@@ -115,23 +117,30 @@ char *putShortest(char *at, double value)
     if (value < 0) {
         *at++ = '-';
     }
+    // Below 2^53 a fixed form has at most 16 places before the point and, with at most 17
+    // digits, at most 16 after it, and a number below 1 at most three zeros after the point
+    // before its digits (else its scientific form is shorter). So the zeros are put in pieces
+    // of a fixed length, which the compiler turns into a few register moves, and the digits
+    // written over them; places beyond the text are left to be written over.
     if (fixedChars <= scientificChars) {
         if (exponent >= 0) {
-            at = putDigits(at, digits, count);
-            std::memset(at, '0', static_cast<std::size_t>(exponent));
-            return at + exponent;
+            std::memset(at, '0', 16);
+            putDigits(at, digits, count);
+            return at + count + exponent;
         }
         if (scientific >= 0) {
-            // The digits one place further on, then those before the point moved back.
-            char *const end = putDigits(at + 1, digits, count);
-            std::memmove(at, at + 1, static_cast<std::size_t>(scientific + 1));
-            at[scientific + 1] = '.';
-            return end;
+            // The places before the point and those after it as two numbers, so that no
+            // digit is read back from where it was just written. The places before the point
+            // are those of the value itself: no whole number lies between a value and its
+            // shortest digits, as it would be shorter still.
+            const auto whole = static_cast<std::uint64_t>(std::fabs(value));
+            char *const point = putDigits(at, whole, scientific + 1);
+            *point = '.';
+            std::memset(point + 1, '0', 16);
+            return putDigits(point + 1, digits - whole * kPowersOfTen[-exponent], -exponent);
         }
-        *at++ = '0';
-        *at++ = '.';
-        std::memset(at, '0', static_cast<std::size_t>(-scientific - 1));
-        return putDigits(at - scientific - 1, digits, count);
+        std::memcpy(at, "0.000", 5);
+        return putDigits(at + 1 - scientific, digits, count);
     }
     char *end = putDigits(at + 1, digits, count);
     at[0] = at[1];

@@ -6,12 +6,17 @@
 
 namespace kubato {
 
-// Room for the longest text putShortest writes: a sign, seventeen digits, a point and an
-// exponent of three places take 24 characters, and a fixed form is only taken when it is not
-// longer than the scientific one.
-inline constexpr int ShortestNumberMaxChars = 32;
+// The longest text putShortest writes: a sign, seventeen digits, a point and an exponent of
+// three places take 24 characters, and a fixed form is only taken when it is not longer than
+// the scientific one.
+inline constexpr int ShortestNumberMaxChars = 24;
 
-// Writes the text of value at 'at', which has room for ShortestNumberMaxChars characters, and
+// The room putShortest needs: the pieces of a text are moved in copies of a fixed length,
+// which may write up to 34 places from 'at'; what lies beyond the text's end is left to be
+// written over.
+inline constexpr int ShortestNumberRoom = 40;
+
+// Writes the text of value at 'at', which has room for ShortestNumberRoom characters, and
 // returns the end.
 char *putShortest(char *at, double value);
 

@@ -55,17 +55,23 @@ constexpr bool onlyBlanks(std::uint64_t word, std::size_t width)
     return ((word ^ Blanks) & lowBytes(width)) == 0;
 }
 
+// The mask that marks each byte of the word other than c.
+constexpr std::uint64_t bytesOtherThan(std::uint64_t word, char c)
+{
+    // XOR with c in every byte leaves a byte zero exactly where the word holds c. Adding 0x7f
+    // to a byte's low seven bits carries into its high bit unless those seven are all zero,
+    // and 0x7f + 0x7f still fits in the byte, so no carry reaches the next one; ORing in the
+    // byte itself adds its own high bit. The high bit then tells a byte that is not zero.
+    constexpr std::uint64_t Low7 = ~HighBits;
+    const std::uint64_t x = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(c));
+    return (((x & Low7) + Low7) | x) & HighBits;
+}
+
 // The mask that marks each of the lowest width bytes of the word (width from 0 to 8) that is
 // not a blank.
 constexpr std::uint64_t nonBlankBytes(std::uint64_t word, std::size_t width)
 {
-    // XOR with blanks leaves a byte zero exactly where the word holds a blank. Adding 0x7f to a
-    // byte's low seven bits carries into its high bit unless those seven are all zero, and
-    // 0x7f + 0x7f still fits in the byte, so no carry reaches the next one; ORing in the byte
-    // itself adds its own high bit. The high bit then tells a byte that is not zero.
-    constexpr std::uint64_t Low7 = ~HighBits;
-    const std::uint64_t x = word ^ Blanks;
-    return (((x & Low7) + Low7) | x) & HighBits & lowBytes(width);
+    return bytesOtherThan(word, ' ') & lowBytes(width);
 }
 
 // A run of bytes of a word: the first one's place (0 is the lowest byte) and how many.

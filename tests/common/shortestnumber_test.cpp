@@ -21,7 +21,8 @@ std::string library(double value)
 
 std::string ours(double value)
 {
-    char text[ShortestNumberMaxChars + 8];
+    // Exactly the room it may use, so that the sanitizer catches a write beyond it.
+    char text[ShortestNumberRoom];
     std::memset(text, '#', sizeof text);
     char *const end = putShortest(text, value);
     EXPECT_LE(end - text, ShortestNumberMaxChars);
@@ -129,6 +130,9 @@ TEST(ShortestNumber, DecadesPowersAndNeighboursAsTheLibraryWritesThem)
         for (int m = 1; m < 2000; m += 7) {
             comparison.checkBoth(m * scale);
             comparison.checkBoth((m + 0.5) * scale);
+            // just below and above a round number, where the places before the point turn
+            comparison.checkBoth(std::nextafter(m * scale, 0.0));
+            comparison.checkBoth(std::nextafter(m * scale, 1e300));
         }
     }
     EXPECT_EQ(comparison.differing(), 0) << "of " << comparison.checked();

@@ -90,6 +90,16 @@ TEST(WordScan, BlankAndAsciiMasksAsTheBytesSay)
             ASSERT_EQ(nonBlankBytes(word, width), plain);
             ASSERT_EQ(onlyBlanks(word, width), plain == 0);
         }
+        for (const char c : {';', '"', '\r', '\n', '\0', '\x80', '\xff'}) {
+            SCOPED_TRACE(static_cast<int>(c));
+            std::uint64_t plain = 0;
+            for (std::size_t k = 0; k < 8; ++k) {
+                if (static_cast<char>(word >> (8 * k)) != c) {
+                    plain |= std::uint64_t{0x80} << (8 * k);
+                }
+            }
+            ASSERT_EQ(bytesOtherThan(word, c), plain);
+        }
     }
 }
 
