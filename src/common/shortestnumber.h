@@ -1,7 +1,7 @@
 #pragma once
 
 // The shortest decimal text of a number that reads back as the same number, exactly as
-// std::to_chars(first, last, value) writes it, in about two thirds of its time: files of
+// std::to_chars(first, last, value) writes it, in little more than half its time: files of
 // millions of values spend most of their writing here.
 
 namespace kubato {
