@@ -148,9 +148,8 @@ void PrismCsvWriter::handOver()
         // Room for a block of the longest lines; only the pages written are ever mapped.
         slot.text = std::make_unique_for_overwrite<char[]>(BlockLines * MaxLine);
     }
-    // The workers look at the slot and the count only under the lock.
+    // The workers look at the count only under the lock.
     std::unique_lock lock(mMutex);
-    slot.block = block;
     ++mHandedOver;
     if (mWorkers.empty()) {
         lock.unlock();
@@ -191,8 +190,10 @@ void PrismCsvWriter::formatAndWrite(Slot &slot)
     }
     mWriting = true;
     for (;;) {
+        // The slot of the next block holds no later one: a slot is only used again once the
+        // block it held is written.
         Slot &next = mSlots[mWritten % SlotCount];
-        if (mWritten == mHandedOver || !next.formatted || next.block != mWritten) {
+        if (mWritten == mHandedOver || !next.formatted) {
             break;
         }
         lock.unlock();

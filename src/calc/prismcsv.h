@@ -54,7 +54,6 @@ private:
     struct Slot {
         std::vector<Line> lines;
         std::unique_ptr<char[]> text;
-        std::size_t block = 0;     // the block's place in the order of the run
         const char *end = nullptr; // of the text, once formatted
         bool formatted = false;    // and not yet written
     };

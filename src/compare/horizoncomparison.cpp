@@ -3,8 +3,8 @@
 #include <atomic>
 #include <vector>
 
+#include "common/sidebyside.h"
 #include "compare/horizonoverlay.h"
-#include "compare/sidebyside.h"
 
 namespace kubato {
 

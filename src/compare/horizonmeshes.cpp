@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "common/largememory.h"
+#include "common/sidebyside.h"
 #include "common/textindex.h"
-#include "compare/sidebyside.h"
 
 namespace kubato {
 

@@ -250,18 +250,6 @@ std::size_t aheadStart(std::string_view bytes, std::size_t from)
     return std::string_view::npos;
 }
 
-// Line breaks as the parser counts them: CR LF, CR and LF each one.
-unsigned long lineBreaks(std::string_view text)
-{
-    unsigned long count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
-            ++count;
-        }
-    }
-    return count;
-}
-
 // Parses one proposal: the elements from start as the content of an element "<kubato-ahead>"
 // that the parser is given first.
 class AheadParse {
@@ -311,8 +299,10 @@ public:
         }
         mRange.elements.resize(mCut->elements);
         mRange.lastEndTag = mCut->endTag;
+        // Line breaks as the parser counts them: CR LF, CR and LF each one.
         mRange.lineBreaks =
-            lineBreaks(mBytes.substr(mRange.firstTagEnd, mRange.lastEndTag - mRange.firstTagEnd));
+            mostLines(mBytes.substr(mRange.firstTagEnd, mRange.lastEndTag - mRange.firstTagEnd)) -
+            1;
         mRange.taken = true;
         return std::move(mRange);
     }

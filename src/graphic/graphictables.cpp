@@ -1,10 +1,10 @@
 #include "graphic/graphictables.h"
 
-#include <thread>
 #include <utility>
 
 #include "common/largememory.h"
 #include "common/numbers.h"
+#include "common/sidebyside.h"
 
 namespace kubato {
 
@@ -44,21 +44,23 @@ std::vector<GraphicPoint> graphicPoints(std::string_view text, CoordinateType ty
     const std::vector<std::string_view> portions =
         linePortions(text, text.size() >= SideBySideBytes ? 2 : 1);
     std::vector<GraphicPoint> points;
-    std::vector<GraphicPoint> second;
-    std::thread reader;
+    const auto readFirst = [&] {
+        const std::size_t lines = mostLines(text);
+        reserveLarge(points, lines, lines * perLine);
+        appendGraphicPoints(points, portions[0], type);
+    };
     if (portions.size() == 2) {
-        reader = std::thread([&] {
-            const std::size_t lines = mostLines(portions[1]);
-            reserveLarge(second, lines, lines * perLine);
-            appendGraphicPoints(second, portions[1], type);
-        });
-    }
-    const std::size_t lines = mostLines(text);
-    reserveLarge(points, lines, lines * perLine);
-    appendGraphicPoints(points, portions[0], type);
-    if (reader.joinable()) {
-        reader.join();
+        std::vector<GraphicPoint> second;
+        sideBySide(
+            [&] {
+                const std::size_t lines = mostLines(portions[1]);
+                reserveLarge(second, lines, lines * perLine);
+                appendGraphicPoints(second, portions[1], type);
+            },
+            readFirst);
         points.insert(points.end(), second.begin(), second.end());
+    } else {
+        readFirst();
     }
     return points;
 }

@@ -93,7 +93,8 @@ MeshState ControlGraphic::stateAfter(std::string_view portion, MeshState state) 
     std::string_view raw;
     // Once the second horizon is reached, no later line changes the state.
     while (!state.stopped && state.horizon == 1 && lines.next(raw)) {
-        // The second triangle of a line has the first one's KZ: one look per line decides.
+        // The second triangle of a line has the first one's KZ: one look per line decides. A
+        // line that reaches column 9 is read in place, without its copy into a line buffer.
         advance(state,
                 toInteger(raw.size() >= 9 ? raw.substr(7, 2) : FixedLine(raw).columns(8, 9)));
     }

@@ -1,32 +1,16 @@
 #include "job/runrecord.h"
 
-#include <system_error>
-#include <thread>
+#include "common/sidebyside.h"
 
 namespace kubato {
 
 RunTables tablesOf(const RunRecord &run)
 {
-    // The two tables are filled side by side; without a second thread, one after the other.
+    // The two tables are filled side by side.
     RunTables tables;
-    std::thread points;
-    try {
-        points = std::thread(
-            [&] { tables.points = fillPointTable(run.coordinateText.str(), run.coordinateType); });
-    } catch (const std::system_error &) {
-        tables.points = fillPointTable(run.coordinateText.str(), run.coordinateType);
-    }
-    try {
-        tables.triangles = fillTriangleTable(run.triangleText.str()).table;
-    } catch (...) {
-        if (points.joinable()) {
-            points.join();
-        }
-        throw;
-    }
-    if (points.joinable()) {
-        points.join();
-    }
+    sideBySide(
+        [&] { tables.points = fillPointTable(run.coordinateText.str(), run.coordinateType); },
+        [&] { tables.triangles = fillTriangleTable(run.triangleText.str()).table; });
     return tables;
 }
 

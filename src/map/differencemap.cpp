@@ -6,8 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "common/sidebyside.h"
 #include "compare/heightplane.h"
-#include "compare/sidebyside.h"
 
 namespace kubato {
 

@@ -6,10 +6,10 @@
 #include <QPainter>
 
 #include <memory>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "common/sidebyside.h"
 #include "map/differencemap.h"
 #include "map/maplegend.h"
 #include "ui/graphic/qtdrawingsurface.h"
@@ -45,17 +45,17 @@ QImage meshImage(const GraphicTexts &texts, const GraphicChoices &choices, QSize
     if (portions.size() == 2) {
         QImage layer;
         // The second portion begins where the walk through the first leaves the horizons.
-        std::thread second([&] {
-            layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
-            layer.fill(Qt::transparent);
-            const MeshState middle = graphic.stateAfter(portions[0], {});
-            QPainter layerPainter(&layer);
-            layerPainter.setFont(font);
-            QtDrawingSurface layerSurface(layerPainter);
-            end = graphic.drawMeshes(layerSurface, portions[1], middle);
-        });
-        graphic.drawMeshes(surface, portions[0], {});
-        second.join();
+        sideBySide(
+            [&] {
+                layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+                layer.fill(Qt::transparent);
+                const MeshState middle = graphic.stateAfter(portions[0], {});
+                QPainter layerPainter(&layer);
+                layerPainter.setFont(font);
+                QtDrawingSurface layerSurface(layerPainter);
+                end = graphic.drawMeshes(layerSurface, portions[1], middle);
+            },
+            [&] { graphic.drawMeshes(surface, portions[0], {}); });
         painter.drawImage(0, 0, layer);
     } else {
         end = graphic.drawMeshes(surface, texts.triangleText, {});

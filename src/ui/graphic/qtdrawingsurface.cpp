@@ -188,7 +188,7 @@ QtDrawingSurface::QtDrawingSurface(QPainter &painter)
                                  image->format() == QImage::Format_ARGB32;
         // Not shared, so that its pixels are the ones the painter draws on.
         if (wholePixels && image->isDetached() && !mPainter.hasClipping() &&
-            mPainter.transform().isIdentity() &&
+            !mPainter.testRenderHint(QPainter::Antialiasing) && mPainter.transform().isIdentity() &&
             mPainter.compositionMode() == QPainter::CompositionMode_SourceOver) {
             mImage = image;
             mBits = image->bits();
