@@ -6,7 +6,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -15,6 +14,7 @@
 #include "calc/pointchecks.h"
 #include "calc/prismcsv.h"
 #include "common/cp1252.h"
+#include "common/fast/concurrency.h"
 #include "common/filewrite.h"
 #include "common/format.h"
 #include "compare/comparisonjson.h"
@@ -461,8 +461,8 @@ std::optional<int> acceptJob(const RunOptions &options, Workbench &bench,
     // the Workbench then takes both readings on this thread, and what each tells comes in the
     // order of the windows, coordinates first.
     const CoordinateType type = options.da45 ? CoordinateType::DA45 : CoordinateType::DA30;
-    std::future<CoordinateFileReading> coordinateWork =
-        std::async(std::launch::async, [&] { return readCoordinateFile(options.coords, type); });
+    Ahead<CoordinateFileReading> coordinateWork;
+    coordinateWork.begin([&] { return readCoordinateFile(options.coords, type); });
     TriangleFileReading triangles = readTriangleFile(options.triangles);
     CoordinateFileReading coordinates = coordinateWork.get();
     if (!coordinates.opened.ok) {

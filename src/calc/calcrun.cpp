@@ -1,6 +1,5 @@
 #include "calc/calcrun.h"
 
-#include <future>
 #include <memory>
 #include <utility>
 
@@ -13,6 +12,7 @@
 #include "calc/trianglechecks.h"
 #include "calc/triangletable.h"
 #include "common/cp1252.h"
+#include "common/fast/concurrency.h"
 #include "common/format.h"
 
 namespace kubato {
@@ -71,7 +71,7 @@ std::string_view noCaseRunMessage()
 RunOutcome runCalculation(RunInput input, MessageBox &messageBox, RunObserver *observer, RunWay way)
 {
     const RunSearches &searches = searchesOf(way);
-    const bool sideBySide = way == RunWay::Fast;
+    const Threads threads = way == RunWay::Fast ? defaultThreads() : Threads::Serial;
     RunOutcome out;
     TextList &protocol = out.protocol;
     TextList &result = out.result;
@@ -100,13 +100,15 @@ RunOutcome runCalculation(RunInput input, MessageBox &messageBox, RunObserver *o
     // in their order.
     TriangleTableFill fill;
     DuplicateTriangleFindings duplicates;
-    std::future<void> triangleWork =
-        std::async(sideBySide ? std::launch::async : std::launch::deferred, [&] {
+    Ahead<void> triangleWork;
+    triangleWork.begin(
+        [&] {
             fill = input.triangleTable ? std::move(*input.triangleTable)
                                        : fillTriangleTable(input.triangleText);
             SortTrianglePoints(fill.table);
             duplicates = FindDuplicateTriangles(fill.table, searches);
-        });
+        },
+        threads);
     out.KOBHVol = checkPointTable(points, params, searches, protocol, status);
     // The corner finder of stage 6 needs the points alone: it is made while the triangles'
     // work may still go on.
@@ -122,7 +124,7 @@ RunOutcome runCalculation(RunInput input, MessageBox &messageBox, RunObserver *o
     ResultListWriter writer(result, protocol, params.POS, date);
     const PrismStageInput prismInput{fill.table, points, params.KWYX, params.KWZ, out.KOBHVol};
     std::unique_ptr<PrismFindingSource> findings;
-    if (sideBySide) {
+    if (threads == Threads::TwoCores) {
         findings = std::make_unique<PrismFindingsAhead>(prismInput, *finder);
     } else {
         findings = std::make_unique<PlainPrismFindings>(prismInput, *finder);

@@ -1,7 +1,7 @@
 #include "calc/pointtable.h"
 
 #include "calc/linebounds.h"
-#include "common/largememory.h"
+#include "common/fast/largememory.h"
 
 namespace kubato {
 

@@ -10,8 +10,8 @@
 
 #include "common/cp1252.h"
 #include "common/csv.h"
+#include "common/fast/wordscan.h"
 #include "common/shortestnumber.h"
-#include "common/wordscan.h"
 
 namespace kubato {
 

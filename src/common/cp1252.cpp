@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
+#include "common/fast/wordscan.h"
 #include "common/lines.h"
-#include "common/wordscan.h"
 
 namespace kubato {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "common/fast/wordscan.h"
 #include "common/numbers.h"
-#include "common/wordscan.h"
 
 namespace kubato {
 

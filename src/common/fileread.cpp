@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "common/cp1252.h"
-#include "common/largememory.h"
+#include "common/fast/largememory.h"
 
 namespace kubato {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/wordscan.h"
+#include "common/fast/wordscan.h"
 
 namespace kubato {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/largememory.h"
-#include "common/wordscan.h"
+#include "common/fast/largememory.h"
+#include "common/fast/wordscan.h"
 
 namespace kubato {
 

@@ -1,9 +1,8 @@
 #include "compare/horizoncomparison.h"
 
-#include <atomic>
 #include <vector>
 
-#include "common/sidebyside.h"
+#include "common/fast/concurrency.h"
 #include "compare/horizonoverlay.h"
 
 namespace kubato {
@@ -58,13 +57,7 @@ HorizonComparison compareHorizons(const TPointTable &points, const TTriangleTabl
     // Parts go to whichever thread asks next, and each keeps its own sums; only the addition
     // in the order of the parts makes the totals, so they do not depend on the threads.
     std::vector<OverlaySums> parts(overlay.partCount());
-    std::atomic<std::size_t> nextPart{0};
-    const auto work = [&] {
-        for (std::size_t i = nextPart++; i < parts.size(); i = nextPart++) {
-            parts[i] = overlay.part(i);
-        }
-    };
-    sideBySide(work, work);
+    forEachPart(parts.size(), [&](std::size_t i) { parts[i] = overlay.part(i); });
     OverlaySums total;
     for (const OverlaySums &p : parts) {
         total.add(p);

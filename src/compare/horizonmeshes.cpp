@@ -4,9 +4,9 @@
 #include <optional>
 #include <utility>
 
-#include "common/largememory.h"
-#include "common/sidebyside.h"
-#include "common/textindex.h"
+#include "common/fast/concurrency.h"
+#include "common/fast/largememory.h"
+#include "common/fast/textindex.h"
 
 namespace kubato {
 

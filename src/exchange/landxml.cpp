@@ -22,11 +22,11 @@
 
 #include "common/cp1252.h"
 #include "common/csv.h"
+#include "common/fast/largememory.h"
+#include "common/fast/textindex.h"
 #include "common/format.h"
-#include "common/largememory.h"
 #include "common/lines.h"
 #include "common/pointnumber.h"
-#include "common/textindex.h"
 
 namespace kubato {
 

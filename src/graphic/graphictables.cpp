@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "common/largememory.h"
+#include "common/fast/concurrency.h"
+#include "common/fast/largememory.h"
 #include "common/numbers.h"
-#include "common/sidebyside.h"
 
 namespace kubato {
 

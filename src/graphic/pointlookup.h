@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "common/numberwalk.h"
+#include "common/fast/numberwalk.h"
 #include "graphic/graphictables.h"
 
 namespace kubato {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <utility>
 
+#include "common/fast/concurrency.h"
 #include "input/coordinatelist.h"
 #include "job/sharedtext.h"
 
@@ -18,7 +17,7 @@ namespace kubato {
 // The check's thread reads nothing but the text, which it keeps alive while it runs.
 template <class Reading> class CheckAhead {
 public:
-    // Begins check(text, type) on a thread of its own, in place of a check begun before.
+    // Begins check(text, type) beside the caller, in place of a check begun before.
     template <class Check> void begin(const SharedText &text, CoordinateType type, Check check)
     {
         drop();
@@ -26,13 +25,8 @@ public:
         if (!shared) {
             return;
         }
-        try {
-            mReading = std::async(std::launch::async,
-                                  [shared, type, check] { return check(*shared, type); });
-        } catch (const std::system_error &) {
-            // No thread to be had: OK checks the text itself, as it would without this.
-            return;
-        }
+        // Serially, or without a thread to be had, OK runs the check when it takes the reading.
+        mReading.begin([shared, type, check] { return check(*shared, type); });
         mText = std::move(shared);
         mType = type;
     }
@@ -52,14 +46,14 @@ public:
     // Waits for a check still running and lets its text and reading go.
     void drop()
     {
-        mReading = {};
+        mReading.drop();
         mText.reset();
     }
 
 private:
     std::shared_ptr<const std::string> mText;
     CoordinateType mType = CoordinateType::DA30; // as the check read the text
-    std::future<Reading> mReading;
+    Ahead<Reading> mReading;
 };
 
 } // namespace kubato

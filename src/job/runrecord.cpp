@@ -1,6 +1,6 @@
 #include "job/runrecord.h"
 
-#include "common/sidebyside.h"
+#include "common/fast/concurrency.h"
 
 namespace kubato {
 

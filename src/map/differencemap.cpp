@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "common/sidebyside.h"
+#include "common/fast/concurrency.h"
 #include "compare/heightplane.h"
 
 namespace kubato {

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/largememory.h"
-#include "common/textindex.h"
+#include "common/fast/largememory.h"
+#include "common/fast/textindex.h"
 
 namespace kubato {
 

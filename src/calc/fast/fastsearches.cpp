@@ -7,7 +7,7 @@
 
 #include "calc/fast/equalchains.h"
 #include "calc/fast/indexedcornerfinder.h"
-#include "common/textindex.h"
+#include "common/fast/textindex.h"
 
 namespace kubato {
 

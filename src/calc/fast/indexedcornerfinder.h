@@ -6,7 +6,7 @@
 // both give the same entries.
 
 #include "calc/cornerfinder.h"
-#include "common/numberwalk.h"
+#include "common/fast/numberwalk.h"
 
 namespace kubato {
 

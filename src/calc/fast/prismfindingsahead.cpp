@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/largememory.h"
+#include "common/fast/largememory.h"
 
 namespace kubato {
 
@@ -22,13 +22,6 @@ PrismFindingsAhead::PrismFindingsAhead(const PrismStageInput &input, const Corne
     const std::size_t room = std::min(PrismBlockSize, input.triangles.size());
     for (std::vector<PrismFinding> &findings : mRooms) {
         reserveLarge(findings, room, room);
-    }
-}
-
-PrismFindingsAhead::~PrismFindingsAhead()
-{
-    if (mAhead.valid()) {
-        mAhead.wait();
     }
 }
 
@@ -55,7 +48,7 @@ void PrismFindingsAhead::startAhead(std::size_t block)
     const std::size_t first = block * PrismBlockSize;
     roomOf(block).resize(std::min(PrismBlockSize, mInput.triangles.size() - first));
     mSharesTaken.store(0);
-    mAhead = std::async(std::launch::async, [this, block] { workShares(block); });
+    mAhead.begin([this, block] { workShares(block); });
 }
 
 void PrismFindingsAhead::workShares(std::size_t block)

@@ -7,10 +7,10 @@
 
 #include <array>
 #include <atomic>
-#include <future>
 #include <vector>
 
 #include "calc/prismfindings.h"
+#include "common/fast/concurrency.h"
 
 namespace kubato {
 
@@ -18,7 +18,7 @@ class PrismFindingsAhead final : public PrismFindingSource {
 public:
     PrismFindingsAhead(const PrismStageInput &input, const CornerFinder &finder);
     // Waits for the block that is being worked out.
-    ~PrismFindingsAhead() override;
+    ~PrismFindingsAhead() override = default;
     PrismFindingsAhead(const PrismFindingsAhead &) = delete;
     PrismFindingsAhead &operator=(const PrismFindingsAhead &) = delete;
 
@@ -38,7 +38,7 @@ private:
     // One block is reported while the other is worked out.
     std::array<std::vector<PrismFinding>, 2> mRooms;
     std::atomic<std::size_t> mSharesTaken{0};
-    std::future<void> mAhead;
+    Ahead<void> mAhead;
 };
 
 } // namespace kubato

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/sidebyside.h"
+#include "common/fast/concurrency.h"
 #include "map/differencemap.h"
 #include "map/maplegend.h"
 #include "ui/graphic/qtdrawingsurface.h"

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "common/cp1252.h"
-#include "common/largememory.h"
+#include "common/fast/largememory.h"
 #include "common/textlist.h"
 
 namespace kubato {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "common/wordscan.h"
+#include "common/fast/wordscan.h"
 
 namespace kubato {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/largememory.h"
+#include "common/fast/largememory.h"
 
 namespace kubato {
 namespace {

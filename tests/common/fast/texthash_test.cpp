@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "common/texthash.h"
+#include "common/fast/texthash.h"
 
 namespace kubato {
 namespace {

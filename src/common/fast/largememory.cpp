@@ -1,4 +1,4 @@
-#include "common/largememory.h"
+#include "common/fast/largememory.h"
 
 #include <cstdint>
 #include <new>

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "common/wordscan.h"
+#include "common/fast/wordscan.h"
 
 namespace kubato {
 namespace {

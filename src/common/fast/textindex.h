@@ -11,8 +11,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "common/largememory.h"
-#include "common/texthash.h"
+#include "common/fast/largememory.h"
+#include "common/fast/texthash.h"
 
 namespace kubato {
 

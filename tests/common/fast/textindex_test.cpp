@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/textindex.h"
+#include "common/fast/textindex.h"
 
 namespace kubato {
 namespace {

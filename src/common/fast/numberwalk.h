@@ -13,8 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/fast/textindex.h"
 #include "common/pointnumber.h"
-#include "common/textindex.h"
 
 namespace kubato {
 
