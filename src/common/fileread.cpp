@@ -87,8 +87,8 @@ FileContent readFile(const std::string &path)
     }
     FileContent content;
     try {
-        content.bytes.reserve(static_cast<std::size_t>(info.st_size));
-        prefaultPages(content.bytes.data(), content.bytes.capacity());
+        const auto size = static_cast<std::size_t>(info.st_size);
+        reserveLarge(content.bytes, size, size);
         char buffer[1 << 16];
         for (;;) {
             const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);

@@ -87,8 +87,7 @@ std::string terminatedText(std::string_view text)
     // Built in one pass without a list of the lines: a text of a million lines would
     // otherwise hold sixteen bytes more per line while it is copied.
     std::string out;
-    out.reserve(text.size() + 2);
-    prefaultPages(out.data(), out.capacity());
+    reserveLarge(out, text.size() + 2, text.size() + 2);
     LineSplitter splitter(text);
     std::string_view line;
     while (splitter.next(line)) {

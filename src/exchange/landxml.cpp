@@ -261,8 +261,7 @@ public:
         // with large pages; only what is written is ever mapped.
         const std::size_t rest = bytes.size() - start;
         reserveLarge(mRange.elements, 0, rest / 12);
-        mRange.texts.reserve(rest / 2);
-        adviseLargePages(mRange.texts.data(), mRange.texts.capacity());
+        reserveLarge(mRange.texts, 0, rest / 2);
     }
 
     AheadRange run(const std::atomic<bool> &cancelled)
@@ -721,8 +720,7 @@ private:
         // A point takes at least "<P id="1">0 0 0</P>", a face "<F>1 2 3</F>".
         reserveLarge(mSurface.points, 0, rest / 20);
         reserveLarge(mSurface.faces, 0, rest / 12);
-        mSurface.ids.reserve(rest / 2);
-        adviseLargePages(mSurface.ids.data(), mSurface.ids.capacity());
+        reserveLarge(mSurface.ids, 0, rest / 2);
     }
 
     void takeUnit(std::string_view system, const XML_Char *unit)
@@ -1289,8 +1287,7 @@ RebTexts landXmlToReb(const LandXmlModel &model, std::vector<std::size_t> chosen
         for (const std::size_t c : chosen) {
             faceCount += model.surfaces[c].faces.size();
         }
-        out.reserve(faceCount * 82);
-        adviseLargePages(out.data(), out.capacity());
+        reserveLarge(out, 0, faceCount * 82);
         for (std::size_t c = 0; c < chosen.size(); ++c) {
             const LandXmlSurface &s = model.surfaces[chosen[c]];
             const auto numberOf = [&](std::uint32_t point) {
@@ -1328,8 +1325,7 @@ RebTexts landXmlToReb(const LandXmlModel &model, std::vector<std::size_t> chosen
 
     // DA45: two points a line.
     LineWriter coordinates(texts.coordinates);
-    texts.coordinates.reserve(entries.size() * 41 + 82);
-    adviseLargePages(texts.coordinates.data(), texts.coordinates.capacity());
+    reserveLarge(texts.coordinates, 0, entries.size() * 41 + 82);
     bool second = false;
     for (std::size_t e = 0; e < entries.size(); ++e) {
         if (sameAs[e] != e) {

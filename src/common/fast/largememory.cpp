@@ -37,27 +37,26 @@ struct WholePages {
 
 } // namespace
 
-void adviseLargePages(const void *data, std::size_t bytes)
+namespace largememory_detail {
+
+void prepare(const void *data, std::size_t capacity, std::size_t mapped)
 {
 #ifdef MADV_HUGEPAGE
-    if (const WholePages pages(data, bytes); !pages.empty()) {
+    if (const WholePages pages(data, capacity); !pages.empty()) {
         pages.advise(MADV_HUGEPAGE);
     }
-#else
-    (void)data;
-    (void)bytes;
 #endif
-}
-
-void prefaultPages(const void *data, std::size_t bytes)
-{
-    adviseLargePages(data, bytes);
 #ifdef MADV_POPULATE_WRITE
-    if (const WholePages pages(data, bytes); !pages.empty()) {
+    if (const WholePages pages(data, mapped); !pages.empty()) {
         pages.advise(MADV_POPULATE_WRITE);
     }
 #endif
+    (void)data;
+    (void)capacity;
+    (void)mapped;
 }
+
+} // namespace largememory_detail
 
 ZeroedPages::ZeroedPages(std::size_t bytes) : mBytes(bytes)
 {
@@ -68,7 +67,7 @@ ZeroedPages::ZeroedPages(std::size_t bytes) : mBytes(bytes)
     if (data == MAP_FAILED) {
         throw std::bad_alloc();
     }
-    prefaultPages(data, bytes);
+    largememory_detail::prepare(data, bytes, bytes);
     mData = data;
 }
 

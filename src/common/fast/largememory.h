@@ -7,29 +7,33 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <vector>
+#include <type_traits>
 
 namespace kubato {
 
-// Has the system map the whole pages inside a block that is about to be filled, as large
-// (2 MB) pages where it offers them: a table of hundreds of megabytes then needs a few hundred
-// mappings instead of tens of thousands, and the scattered look-ups of the hash tables miss
-// the processor's address cache far less. Only for blocks of a quarter megabyte and more
+namespace largememory_detail {
+
+// Asks for large (2 MB) pages for a block of capacity bytes, where the system offers them, and
+// has it map the first mapped bytes at once: a table of hundreds of megabytes then needs a few
+// hundred mappings instead of tens of thousands, and the scattered look-ups of the hash tables
+// miss the processor's address cache far less. Only for blocks of a quarter megabyte and more
 // (smaller ones come page by page as they are written, as they do where the system cannot).
-void prefaultPages(const void *data, std::size_t bytes);
+void prepare(const void *data, std::size_t capacity, std::size_t mapped);
 
-// Asks for large pages for a block that is filled from its start as the work goes on. Unlike
-// prefaultPages, nothing is mapped before it is written, so a block reserved for the most a
-// text can give costs only what it comes to hold.
-void adviseLargePages(const void *data, std::size_t bytes);
+} // namespace largememory_detail
 
-// Reserves room for up to most entries of a table filled from its start, with large pages:
-// the first mapped entries are mapped at once, the rest only as they are written.
-template <class T> void reserveLarge(std::vector<T> &table, std::size_t mapped, std::size_t most)
+// The one way to large-page memory for a table, text or buffer filled from its start (a
+// std::vector, std::string or any container with reserve, data and capacity): reserves room
+// for up to most entries on large pages, the first mapped entries mapped at once, the rest only
+// as they are written. A block reserved for the most a text can give thus costs only what it
+// comes to hold.
+template <class Container> void reserveLarge(Container &table, std::size_t mapped, std::size_t most)
 {
+    using Entry = std::remove_cvref_t<decltype(*table.data())>;
     table.reserve(most);
-    adviseLargePages(table.data(), table.capacity() * sizeof(T));
-    prefaultPages(table.data(), std::min(mapped, table.capacity()) * sizeof(T));
+    const auto capacity = static_cast<std::size_t>(table.capacity());
+    largememory_detail::prepare(table.data(), capacity * sizeof(Entry),
+                                std::min(mapped, capacity) * sizeof(Entry));
 }
 
 // Zeroed memory straight from the system, mapped at once, for a large table such as an index.

@@ -24,9 +24,10 @@ char16_t unitOf(char c)
 // becomes LF; where a lone CR ends a line too, it becomes LF as well, else it stays.
 QString withViewBreaks(std::string_view text, bool loneCrEndsLine)
 {
-    QString view(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    QString view;
+    reserveLarge(view, text.size(), text.size());
+    view.resize(static_cast<qsizetype>(text.size()));
     char16_t *const begin = reinterpret_cast<char16_t *>(view.data());
-    prefaultPages(begin, text.size() * sizeof(char16_t));
     char16_t *to = begin;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -75,9 +76,10 @@ std::string cp1252Of(const QString &text, bool breaksToCrLf)
 
 QString fromCp1252(std::string_view bytes)
 {
-    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QString text;
+    reserveLarge(text, bytes.size(), bytes.size());
+    text.resize(static_cast<qsizetype>(bytes.size()));
     char16_t *to = reinterpret_cast<char16_t *>(text.data());
-    prefaultPages(to, bytes.size() * sizeof(char16_t));
     for (const char c : bytes) {
         *to++ = unitOf(c);
     }

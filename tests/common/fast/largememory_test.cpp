@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,16 @@ TEST(LargeMemory, ReservedTableFillsWithoutMoving)
     }
 }
 
+// A text reserves its room the same way.
+TEST(LargeMemory, ReservedTextFillsWithoutMoving)
+{
+    std::string text;
+    reserveLarge(text, 1 << 20, 3 << 20);
+    const char *start = text.data();
+    text.append(3 << 20, 'x');
+    EXPECT_EQ(text.data(), start);
+}
+
 // Mapping the pages of a block in advance, from any byte to any byte, leaves its contents and
 // those of its neighbours as they were.
 TEST(LargeMemory, PrefaultingKeepsWhatTheBlockHolds)
@@ -44,9 +55,10 @@ TEST(LargeMemory, PrefaultingKeepsWhatTheBlockHolds)
     std::iota(block.begin(), block.end(), 7u);
     const std::vector<std::uint32_t> before = block;
     const auto *bytes = reinterpret_cast<const char *>(block.data());
-    prefaultPages(bytes + 1, block.size() * sizeof(std::uint32_t) - 3);
-    adviseLargePages(bytes + 4097, (1 << 20) + 5);
-    prefaultPages(bytes + 10, 100);
+    largememory_detail::prepare(bytes + 1, block.size() * sizeof(std::uint32_t) - 3,
+                                block.size() * sizeof(std::uint32_t) - 3);
+    largememory_detail::prepare(bytes + 4097, (1 << 20) + 5, 0);
+    largememory_detail::prepare(bytes + 10, 100, 100);
     EXPECT_EQ(block, before);
 }
 
