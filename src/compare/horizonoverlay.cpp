@@ -1,316 +1,23 @@
 #include "compare/horizonoverlay.h"
 
-#include <algorithm>
-#include <cmath>
-#include <optional>
-#include <tuple>
 #include <utility>
 
-#include "common/fast/concurrency.h"
-#include "common/fast/largememory.h"
-#include "common/fast/textindex.h"
-
 namespace kubato {
-
-namespace {
-
-// Entries of the grid per part of the work: small enough that two threads share a million
-// triangles evenly, large enough that handing out a part costs nothing against its work.
-constexpr std::size_t PartEntries = 16384;
-
-// How many triangles of the larger horizon a grid cell holds on average. Every pair of
-// triangles that reach into a cell has its boxes compared there, and every triangle is
-// loaded once in each cell it reaches into: smaller cells hold fewer pairs but load each
-// triangle more often. About four triangles a cell balance the two on an even mesh.
-constexpr double TrianglesPerCell = 4.0;
-
-// The grid turns sparse where the cells of an even grid over the bounds would be this many
-// times wider than the triangles need (a stray point far off, parts far apart, a long narrow
-// strip across the plan): the triangles would crowd a few cells and be compared pair by pair.
-constexpr double SparseCellRatio = 4.0;
-// On a sparse grid, a triangle whose box reaches into more cells than this is large; with more
-// large triangles than the most, their pairs would cost more than an even grid.
-constexpr std::uint64_t LargeCells = 64;
-constexpr std::size_t MostLargeTriangles = 4096;
-// How many triangles the typical box size is taken from, at most.
-constexpr std::size_t SizeSamples = 65536;
-
-// A grid entry is a triangle's index shifted past the two bits that tell a cell in the first
-// row and first column of the triangle's cells.
-constexpr std::uint32_t FirstRow = 2;
-constexpr std::uint32_t FirstColumn = 1;
-constexpr std::uint32_t FirstCell = FirstRow | FirstColumn;
-
-// Whether the cell in hand is the first one that the boxes of two triangles share: the cell
-// in the later of their first rows and the later of their first columns. The cell in hand
-// lies in both boxes' cells, so it is that cell when it is in the first row of one of them
-// and in the first column of one of them. Each pair is thus taken in one cell only.
-bool firstSharedCell(std::uint32_t a, std::uint32_t b)
-{
-    return ((a | b) & FirstCell) == FirstCell;
-}
-
-} // namespace
 
 HorizonOverlay::HorizonOverlay(const TPointTable &points, const TTriangleTable &triangles,
                                const TCalcParams &params, CalcCase calcCase, double kobhVol)
     : mKOBHVol(kobhVol), mMeshes(points, triangles, params, calcCase), mPoints(points),
-      mUpper(mMeshes.upper()), mLower(mMeshes.lower())
-{
-    if (calcCase < 1 || calcCase > 3) {
-        return;
-    }
-    makeGrid();
-    sideBySide([&] { fillCells(mLower, mLowerGrid); }, [&] { fillCells(mUpper, mUpperGrid); });
-    makeParts();
-}
-
-void HorizonOverlay::makeGrid()
-{
-    bool any = false;
-    for (const Mesh *mesh : {&mUpper, &mLower}) {
-        if (mesh->triangles.empty()) {
-            continue;
-        }
-        const Box &b = mesh->bounds;
-        mBounds = any ? Box{std::min(mBounds.minY, b.minY), std::max(mBounds.maxY, b.maxY),
-                            std::min(mBounds.minX, b.minX), std::max(mBounds.maxX, b.maxX)}
-                      : b;
-        any = true;
-    }
-    if (!any) {
-        return;
-    }
-    // Every kept triangle has an area, so the bounds have extent in both directions.
-    const double height = mBounds.maxY - mBounds.minY;
-    const double width = mBounds.maxX - mBounds.minX;
-    const double most = std::max(
-        1.0, static_cast<double>(std::max(mUpper.triangles.size(), mLower.triangles.size())) /
-                 TrianglesPerCell);
-    const double cellSize = std::sqrt(height * width / most);
-    // The cell an even mesh of the triangles' typical size would get: its box, over the
-    // triangles it holds, is the area of about two triangles.
-    std::vector<double> boxAreas;
-    for (const Mesh *mesh : {&mUpper, &mLower}) {
-        const std::size_t step = std::max<std::size_t>(1, mesh->triangles.size() / SizeSamples);
-        for (std::size_t i = 0; i < mesh->triangles.size(); i += step) {
-            const Box b = HorizonMeshes::boxOf(mMeshes.planOf(mesh->triangles[i]));
-            boxAreas.push_back((b.maxY - b.minY) * (b.maxX - b.minX));
-        }
-    }
-    const auto middle = boxAreas.begin() + static_cast<std::ptrdiff_t>(boxAreas.size() / 2);
-    std::nth_element(boxAreas.begin(), middle, boxAreas.end());
-    const double typicalCell = std::sqrt(TrianglesPerCell * *middle / 2);
-    if (cellSize > SparseCellRatio * typicalCell && makeSparseGrid(typicalCell)) {
-        return;
-    }
-    const auto cellsAlong = [&](double extent) {
-        return static_cast<std::uint32_t>(std::clamp(std::ceil(extent / cellSize), 1.0, most));
-    };
-    mCellsY = cellsAlong(height);
-    mCellsX = cellsAlong(width);
-    mCellsPerY = mCellsY / height;
-    mCellsPerX = mCellsX / width;
-}
-
-// Cells of the typical size, only where triangles are: every cell of a triangle that is not
-// large, and the first cell of each large one. False, and no grid made, when there are too
-// many large triangles.
-bool HorizonOverlay::makeSparseGrid(double cellSize)
-{
-    // Row and column numbers stay below 2^31 however far the bounds reach.
-    const double height = mBounds.maxY - mBounds.minY;
-    const double width = mBounds.maxX - mBounds.minX;
-    const double size = std::max({cellSize, height * 0x1p-31, width * 0x1p-31});
-    mCellsY = static_cast<std::uint32_t>(std::max(1.0, std::ceil(height / size)));
-    mCellsX = static_cast<std::uint32_t>(std::max(1.0, std::ceil(width / size)));
-    mCellsPerY = 1 / size;
-    mCellsPerX = 1 / size;
-    std::size_t large = 0;
-    mKeys.clear();
-    for (const Mesh *mesh : {&mUpper, &mLower}) {
-        for (const Triangle &t : mesh->triangles) {
-            const CellRange r = cellsOf(t);
-            if (isLarge(r)) {
-                if (++large > MostLargeTriangles) {
-                    mKeys = {};
-                    return false;
-                }
-                mKeys.push_back(std::uint64_t{r.y0} << 32 | r.x0);
-                continue;
-            }
-            for (std::uint32_t y = r.y0; y <= r.y1; ++y) {
-                for (std::uint32_t x = r.x0; x <= r.x1; ++x) {
-                    mKeys.push_back(std::uint64_t{y} << 32 | x);
-                }
-            }
-        }
-    }
-    std::sort(mKeys.begin(), mKeys.end());
-    mKeys.erase(std::unique(mKeys.begin(), mKeys.end()), mKeys.end());
-    mSparse = true;
-    return true;
-}
-
-HorizonOverlay::CellRange HorizonOverlay::cellsOf(const Triangle &t) const
-{
-    const Box box = HorizonMeshes::boxOf(mMeshes.planOf(t));
-    return {cellY(box.minY), cellY(box.maxY), cellX(box.minX), cellX(box.maxX)};
-}
-
-bool HorizonOverlay::isLarge(const CellRange &r)
-{
-    return std::uint64_t{r.y1 - r.y0 + 1} * (r.x1 - r.x0 + 1) > LargeCells;
-}
-
-std::size_t HorizonOverlay::cellCount() const
-{
-    return mSparse ? mKeys.size() : std::size_t{mCellsY} * mCellsX;
-}
-
-std::size_t HorizonOverlay::cellIndex(std::uint32_t y, std::uint32_t x) const
-{
-    if (!mSparse) {
-        return std::size_t{y} * mCellsX + x;
-    }
-    return static_cast<std::size_t>(
-        std::lower_bound(mKeys.begin(), mKeys.end(), std::uint64_t{y} << 32 | x) - mKeys.begin());
-}
-
-void HorizonOverlay::fillCells(const Mesh &mesh, Grid &grid) const
-{
-    const std::size_t cells = cellCount();
-    grid.cellStart.assign(cells + 1, 0);
-    if (mesh.triangles.empty()) {
-        return;
-    }
-    if (mSparse) {
-        grid.large.assign(mesh.triangles.size(), 0);
-        for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
-            if (isLarge(cellsOf(mesh.triangles[i]))) {
-                grid.large[i] = 1;
-                grid.largeTriangles.push_back(static_cast<std::uint32_t>(i));
-            }
-        }
-    }
-    const auto visitCells = [&](auto visit) {
-        for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
-            const CellRange r = cellsOf(mesh.triangles[i]);
-            const auto enter = [&](std::size_t cell, std::uint32_t y, std::uint32_t x) {
-                const std::uint32_t first =
-                    (y == r.y0 ? FirstRow : 0) | (x == r.x0 ? FirstColumn : 0);
-                visit(cell, static_cast<std::uint32_t>(i) << 2 | first);
-            };
-            if (!grid.large.empty() && grid.large[i] != 0) {
-                // The cells that exist within the box, row by row: its first cell among them.
-                auto key =
-                    std::lower_bound(mKeys.begin(), mKeys.end(), std::uint64_t{r.y0} << 32 | r.x0);
-                const std::uint64_t last = std::uint64_t{r.y1} << 32 | r.x1;
-                for (; key != mKeys.end() && *key <= last; ++key) {
-                    const auto x = static_cast<std::uint32_t>(*key);
-                    if (x >= r.x0 && x <= r.x1) {
-                        enter(static_cast<std::size_t>(key - mKeys.begin()),
-                              static_cast<std::uint32_t>(*key >> 32), x);
-                    }
-                }
-                continue;
-            }
-            for (std::uint32_t y = r.y0; y <= r.y1; ++y) {
-                for (std::uint32_t x = r.x0; x <= r.x1; ++x) {
-                    enter(cellIndex(y, x), y, x);
-                }
-            }
-        }
-    };
-    visitCells([&](std::size_t cell, std::uint32_t) { ++grid.cellStart[cell + 1]; });
-    for (std::size_t c = 0; c < cells; ++c) {
-        grid.cellStart[c + 1] += grid.cellStart[c];
-    }
-    reserveLarge(grid.cellEntries, grid.cellStart[cells], grid.cellStart[cells]);
-    grid.cellEntries.resize(grid.cellStart[cells]);
-    std::vector<std::uint32_t> next(grid.cellStart.begin(), grid.cellStart.end() - 1);
-    visitCells(
-        [&](std::size_t cell, std::uint32_t entry) { grid.cellEntries[next[cell]++] = entry; });
-}
-
-void HorizonOverlay::makeParts()
-{
-    const std::size_t cells = cellCount();
-    std::size_t begin = 0;
-    std::size_t entries = 0;
-    for (std::size_t c = 0; c < cells; ++c) {
-        for (const Grid *grid : {&mUpperGrid, &mLowerGrid}) {
-            entries += grid->cellStart[c + 1] - grid->cellStart[c];
-        }
-        if (entries >= PartEntries || c + 1 == cells) {
-            mParts.push_back({begin, c + 1});
-            begin = c + 1;
-            entries = 0;
-        }
-    }
-    if (!mUpperGrid.largeTriangles.empty() || !mLowerGrid.largeTriangles.empty()) {
-        mParts.push_back({0, 0, true});
-    }
-}
-
-std::uint32_t HorizonOverlay::cellY(double y) const
-{
-    const double cell = (y - mBounds.minY) * mCellsPerY;
-    return cell < mCellsY ? static_cast<std::uint32_t>(cell) : mCellsY - 1;
-}
-
-std::uint32_t HorizonOverlay::cellX(double x) const
-{
-    const double cell = (x - mBounds.minX) * mCellsPerX;
-    return cell < mCellsX ? static_cast<std::uint32_t>(cell) : mCellsX - 1;
-}
-
-bool HorizonOverlay::CellTriangles::meets(std::size_t a, const CellTriangles &other,
-                                          std::size_t b) const
-{
-    // Boxes that only touch hold triangles whose insides cannot meet. Two large triangles
-    // meet in the part of their own.
-    return firstSharedCell(entries[a], other.entries[b]) && (large[a] & other.large[b]) == 0 &&
-           minY[a] < other.maxY[b] && other.minY[b] < maxY[a] && minX[a] < other.maxX[b] &&
-           other.minX[b] < maxX[a];
-}
-
-void HorizonOverlay::loadCell(const Mesh &mesh, std::size_t cell, CellTriangles &out) const
-{
-    const Grid &grid = &mesh == &mUpper ? mUpperGrid : mLowerGrid;
-    out.entries.clear();
-    if (mesh.triangles.empty()) {
-        return;
-    }
-    const auto begin = grid.cellEntries.begin() + grid.cellStart[cell];
-    const auto end = grid.cellEntries.begin() + grid.cellStart[cell + 1];
-    out.entries.assign(begin, end);
-    const std::size_t n = out.entries.size();
-    out.minY.resize(n);
-    out.maxY.resize(n);
-    out.minX.resize(n);
-    out.maxX.resize(n);
-    out.large.assign(n, 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!grid.large.empty()) {
-            out.large[i] = grid.large[out.entries[i] >> 2];
-        }
-        const Box box = HorizonMeshes::boxOf(mMeshes.planOf(mesh.triangles[out.entries[i] >> 2]));
-        out.minY[i] = box.minY;
-        out.maxY[i] = box.maxY;
-        out.minX[i] = box.minX;
-        out.maxX[i] = box.maxX;
-    }
-}
+      mUpper(mMeshes.upper()), mLower(mMeshes.lower()), mGrid(mMeshes)
+{}
 
 void HorizonOverlay::addOwn(const Mesh &mesh, const CellTriangles &cell, OverlaySums &sums) const
 {
     const bool upper = &mesh == &mUpper;
-    for (const std::uint32_t entry : cell.entries) {
-        if ((entry & FirstCell) != FirstCell) {
+    for (std::size_t a = 0; a < cell.size(); ++a) {
+        if (!cell.firstOf(a)) {
             continue;
         }
-        const Triangle &t = mesh.triangles[entry >> 2];
+        const Triangle &t = mesh.triangles[cell.triangle(a)];
         const double area = planArea(mMeshes.planOf(t));
         const double meanHeight = (mPoints[t[0]].z + mPoints[t[1]].z + mPoints[t[2]].z) / 3.0;
         (upper ? sums.upperArea : sums.lowerArea).add(area);
@@ -326,8 +33,8 @@ void HorizonOverlay::addTwice(const Mesh &mesh, const CellTriangles &cell,
     for (std::size_t a = 0; a < cell.size(); ++a) {
         for (std::size_t b = a + 1; b < cell.size(); ++b) {
             if (cell.meets(a, cell, b) &&
-                commonPart(mMeshes.planOf(mesh.triangles[cell.entries[a] >> 2]),
-                           mMeshes.planOf(mesh.triangles[cell.entries[b] >> 2]), part)) {
+                commonPart(mMeshes.planOf(mesh.triangles[cell.triangle(a)]),
+                           mMeshes.planOf(mesh.triangles[cell.triangle(b)]), part)) {
                 twice.add(planArea(part));
             }
         }
@@ -340,11 +47,11 @@ void HorizonOverlay::addLevel(const Mesh &mesh, const CellTriangles &cell, const
     const bool upper = &mesh == &mUpper;
     const HeightPlane plane = levelPlane(level.height);
     PlanPolygon piece;
-    for (const std::uint32_t entry : cell.entries) {
-        if ((entry & FirstCell) != FirstCell) {
+    for (std::size_t a = 0; a < cell.size(); ++a) {
+        if (!cell.firstOf(a)) {
             continue;
         }
-        const Triangle &t = mesh.triangles[entry >> 2];
+        const Triangle &t = mesh.triangles[cell.triangle(a)];
         piece.count = 0;
         for (const PlanPoint &p : mMeshes.planOf(t)) {
             piece.push(p);
@@ -359,12 +66,12 @@ void HorizonOverlay::addCrossing(const CellTriangles &upper, const CellTriangles
 {
     PlanPolygon piece;
     for (std::size_t u = 0; u < upper.size(); ++u) {
-        const Triangle &ut = mUpper.triangles[upper.entries[u] >> 2];
+        const Triangle &ut = mUpper.triangles[upper.triangle(u)];
         for (std::size_t l = 0; l < lower.size(); ++l) {
             if (!upper.meets(u, lower, l)) {
                 continue;
             }
-            const Triangle &lt = mLower.triangles[lower.entries[l] >> 2];
+            const Triangle &lt = mLower.triangles[lower.triangle(l)];
             if (commonPart(mMeshes.planOf(ut), mMeshes.planOf(lt), piece)) {
                 sums.addPiece(piece, mMeshes.planeOf(ut, mUpper.side.height),
                               mMeshes.planeOf(lt, mLower.side.height), mKOBHVol);
@@ -377,14 +84,14 @@ void HorizonOverlay::addCrossing(const CellTriangles &upper, const CellTriangles
 void HorizonOverlay::addLargePairs(OverlaySums &sums) const
 {
     const auto overlapping = [&](const Mesh &a, std::uint32_t i, const Mesh &b, std::uint32_t j) {
-        const Box p = HorizonMeshes::boxOf(mMeshes.planOf(a.triangles[i]));
-        const Box q = HorizonMeshes::boxOf(mMeshes.planOf(b.triangles[j]));
+        const HorizonMeshes::Box p = HorizonMeshes::boxOf(mMeshes.planOf(a.triangles[i]));
+        const HorizonMeshes::Box q = HorizonMeshes::boxOf(mMeshes.planOf(b.triangles[j]));
         return p.minY < q.maxY && q.minY < p.maxY && p.minX < q.maxX && q.minX < p.maxX;
     };
     PlanPolygon piece;
-    for (const auto &[mesh, grid, twice] : {std::tuple{&mUpper, &mUpperGrid, &sums.upperTwice},
-                                            std::tuple{&mLower, &mLowerGrid, &sums.lowerTwice}}) {
-        const std::vector<std::uint32_t> &large = grid->largeTriangles;
+    for (const auto &[mesh, twice] :
+         {std::pair{&mUpper, &sums.upperTwice}, std::pair{&mLower, &sums.lowerTwice}}) {
+        const std::vector<std::uint32_t> &large = mGrid.largeTriangles(*mesh);
         for (std::size_t a = 0; a < large.size(); ++a) {
             for (std::size_t b = a + 1; b < large.size(); ++b) {
                 if (overlapping(*mesh, large[a], *mesh, large[b]) &&
@@ -398,9 +105,9 @@ void HorizonOverlay::addLargePairs(OverlaySums &sums) const
     if (mUpper.side.level || mLower.side.level) {
         return;
     }
-    for (const std::uint32_t u : mUpperGrid.largeTriangles) {
+    for (const std::uint32_t u : mGrid.largeTriangles(mUpper)) {
         const Triangle &ut = mUpper.triangles[u];
-        for (const std::uint32_t l : mLowerGrid.largeTriangles) {
+        for (const std::uint32_t l : mGrid.largeTriangles(mLower)) {
             const Triangle &lt = mLower.triangles[l];
             if (overlapping(mUpper, u, mLower, l) &&
                 commonPart(mMeshes.planOf(ut), mMeshes.planOf(lt), piece)) {
@@ -414,15 +121,16 @@ void HorizonOverlay::addLargePairs(OverlaySums &sums) const
 OverlaySums HorizonOverlay::part(std::size_t i) const
 {
     OverlaySums sums;
-    if (mParts[i].largePairs) {
+    const PlanGrid::Part &p = mGrid.parts()[i];
+    if (p.largePairs) {
         addLargePairs(sums);
         return sums;
     }
     CellTriangles upper;
     CellTriangles lower;
-    for (std::size_t cell = mParts[i].begin; cell < mParts[i].end; ++cell) {
-        loadCell(mUpper, cell, upper);
-        loadCell(mLower, cell, lower);
+    for (std::size_t cell = p.begin; cell < p.end; ++cell) {
+        mGrid.loadCell(mUpper, cell, upper);
+        mGrid.loadCell(mLower, cell, lower);
         addOwn(mUpper, upper, sums);
         addOwn(mLower, lower, sums);
         addTwice(mUpper, upper, sums.upperTwice);
