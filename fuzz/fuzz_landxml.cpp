@@ -1,7 +1,6 @@
 // Arbitrary bytes as a LandXML file: reading and converting every surface it yields. Whatever
 // the bytes, the reader either names a line in its message or gives TIN surfaces whose faces
-// name points of their own surface, and the texts converted from them pass the checks; read
-// by two threads, they give the same model as read by one.
+// name points of their own surface, and the texts converted from them pass the checks.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,10 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     const LandXmlModel model = readLandXml(bytes);
-    // Read by two threads, the second starting at a byte the input chooses, it is the same.
-    if (size > 0 && !readLandXml(bytes, data[0] * size / 256).sameAs(model)) {
-        std::abort();
-    }
     if (!model.error.empty()) {
         if (model.error.rfind("Zeile ", 0) != 0 || !model.surfaces.empty()) {
             std::abort();

@@ -26,8 +26,6 @@ struct LandXmlPoint {
     std::uint32_t idOffset = 0; // the id in the surface's id text
     std::uint32_t idSize = 0;
     unsigned long line = 0; // of the P element
-
-    bool operator==(const LandXmlPoint &) const = default;
 };
 
 // One TIN surface: its points in file order and its visible faces as indices of its points.
@@ -42,8 +40,6 @@ struct LandXmlSurface {
     {
         return std::string_view(ids).substr(points[point].idOffset, points[point].idSize);
     }
-
-    bool operator==(const LandXmlSurface &) const = default;
 };
 
 // A LandXML file as read: its TIN surfaces in file order and the millimetres of its length unit;
@@ -53,23 +49,10 @@ struct LandXmlModel {
     std::string error;
     std::vector<LandXmlSurface> surfaces;
     double millimetresPerUnit = 0;
-    std::size_t bytesReadAhead = 0; // of the file, read by a second thread (see readLandXml)
-
-    // The same findings or surfaces, however they were read.
-    bool sameAs(const LandXmlModel &other) const
-    {
-        return error == other.error && surfaces == other.surfaces &&
-               millimetresPerUnit == other.millimetresPerUnit;
-    }
 };
 
 // Reads a LandXML file from its bytes. Never throws on bad input; the first finding ends it.
-// A large file is read by two threads, the second from the middle on.
 LandXmlModel readLandXml(std::string_view bytes);
-// The same with the second thread starting at the given byte; npos reads with one thread.
-// The model is the same whichever the byte: what the second thread reads is only taken where
-// the first confirms that it stands for the same elements.
-LandXmlModel readLandXml(std::string_view bytes, std::size_t readAheadFrom);
 
 // A point whose id did not fit the 7 columns of a DA45 number or was not unique across the
 // surfaces taken, with the number it was given instead.

@@ -5,6 +5,7 @@
 
 #include "calc/calcjobs.h"
 #include "common/cp1252.h"
+#include "common/format.h"
 #include "common/lines.h"
 #include "exchange/landxml.h"
 #include "input/coordinatelist.h"
@@ -227,6 +228,90 @@ TEST(LandXml, SurfacesAreChosenByNameAndNumberedInFileOrder)
 
     EXPECT_EQ(surfacesByName(model, {"A", "C"}).error,
               "Die Datei enthält keine TIN-Fläche \"C\"; sie enthält \"A\", \"B\", \"Ü\"."_cp);
+}
+
+// The points and faces of a model in short: "id=north,east,elevation@line" and the ids of
+// each face's corners, surface after surface.
+std::string describe(const LandXmlModel &model)
+{
+    std::string text;
+    for (const LandXmlSurface &s : model.surfaces) {
+        text += s.name + ":";
+        for (std::size_t p = 0; p < s.points.size(); ++p) {
+            const LandXmlPoint &point = s.points[p];
+            text += " " + std::string(s.id(p)) + "=" +
+                    format("%g,%g,%g@%lu", point.north, point.east, point.elevation, point.line);
+        }
+        text += " |";
+        for (const auto &face : s.faces) {
+            text += " " + std::string(s.id(face[0])) + "," + std::string(s.id(face[1])) + "," +
+                    std::string(s.id(face[2]));
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+TEST(LandXml, XmlIsReadAsTheParserGivesIt)
+{
+    const std::string head = "<LandXML version=\"1.2\">\n" + units("Metric", "meter");
+    const auto tin = [](const std::string &points, const std::string &faces) {
+        return "<Surfaces><Surface name=\"A\"><Definition surfType=\"TIN\">\n<Pnts>\n" + points +
+               "</Pnts>\n<Faces>\n" + faces + "</Faces></Definition></Surface></Surfaces>\n";
+    };
+    const std::string three = "<P id=\"1\">0 0 1</P>\n<P id=\"2\">0 1 2</P>\n"
+                              "<P id=\"3\">1 0 3</P>\n";
+    struct Case {
+        const char *name;
+        std::string xml;
+        std::string model;
+    };
+    const Case cases[] = {
+        // A lone CR and CR LF end a line each.
+        {"comments, CDATA, references and line breaks",
+         head +
+             tin("<P id=\"1\">0 0 1</P><!-- <P id=\"9\">9 9 9</P> -->\r\n<P id=\"2\">0 1 "
+                 "<!-- c -->2</P>\r\n<P id=\"3\"><![CDATA[1 0 3]]></P>\r<P id='4'>1&#32;1 4</P>\n",
+                 "<F>1 2 3</F><?pi <F>2 3 9</F> ?>\n<F><![CDATA[2 3 4]]></F>\n<F>3 &#52; 1</F>\n"
+                 "<F i=\"1\"/>\n") +
+             "</LandXML>\n",
+         "A: 1=0,0,1@5 2=0,1,2@6 3=1,0,3@7 4=1,1,4@8 | 1,2,3 2,3,4 3,4,1\n"},
+        {"faces before their points",
+         head + "<Surfaces><Surface name=\"A\"><Definition surfType=\"TIN\">\n<Faces>\n" +
+             "<F>3 2 1</F>\n</Faces>\n<Pnts>\n" + three +
+             "</Pnts>\n</Definition></Surface></Surfaces>\n</LandXML>\n",
+         "A: 1=0,0,1@8 2=0,1,2@9 3=1,0,3@10 | 3,2,1\n"},
+        // The text of a point goes on after an element inside it; a face inside a face is
+        // taken on its own, and the outer one, which it ends, is not.
+        {"nested and foreign elements",
+         head +
+             tin("<P id=\"1\">0 0<X/> 1</P>\n<Q>7 7 7</Q>\n<P id=\"2\">0 1 2</P>\n"
+                 "<P id=\"3\">1 0 3</P>\n",
+                 "<F>1 2 3<F>3 2 1</F></F>\n<Q/>\n<F>2 3 1</F>\n") +
+             "</LandXML>\n",
+         "A: 1=0,0,1@5 2=0,1,2@7 3=1,0,3@8 | 3,2,1 2,3,1\n"},
+        {"declared entities",
+         "<!DOCTYPE LandXML [<!ENTITY one \"1\">]>\n" + head + tin(three, "<F>&one; 2 3</F>\n") +
+             "</LandXML>\n",
+         "A: 1=0,0,1@6 2=0,1,2@7 3=1,0,3@8 | 1,2,3\n"},
+        // Every face is then invisible but the one that says otherwise.
+        {"declared attribute values",
+         "<!DOCTYPE LandXML [<!ATTLIST F i CDATA \"1\">]>\n" + head +
+             tin(three, "<F>1 2 3</F>\n<F i=\"0\">3 2 1</F>\n") + "</LandXML>\n",
+         "A: 1=0,0,1@6 2=0,1,2@7 3=1,0,3@8 | 3,2,1\n"},
+        // Two bytes of Latin-1 are two characters, which the model holds in UTF-8.
+        {"another character set",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + head +
+             tin(three + "<P id=\"\xc3\xa4\">1 1 1</P>\n", "<F>1 2 \xc3\xa4</F>\n") +
+             "</LandXML>\n",
+         "A: 1=0,0,1@6 2=0,1,2@7 3=1,0,3@8 \xc3\x83\xc2\xa4=1,1,1@9 | 1,2,\xc3\x83\xc2\xa4\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const LandXmlModel model = readLandXml(c.xml);
+        EXPECT_EQ(model.error, "");
+        EXPECT_EQ(describe(model), c.model);
+    }
 }
 
 TEST(LandXml, BadFilesAreToldWithTheirLine)
