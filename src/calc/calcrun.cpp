@@ -97,10 +97,10 @@ RunOutcome runCalculation(RunInput input, MessageBox &messageBox, RunObserver *o
                      static_cast<long>(points.size()));
     protocol.append("");
 
-    // Stages 4 and 5 need nothing of stage 2: the triangles are taken or read, their corners
-    // sorted and their duplicates searched, on a second thread while stage 2 goes on, or on this
-    // one when they are needed. The status texts and protocol lines of the stages then follow
-    // in their order.
+    // Stages 4 and 5 need nothing of stage 2: the triangles are read and their corners sorted
+    // (unless the checks did so), and their duplicates searched, on a second thread while stage
+    // 2 goes on, or on this one when they are needed. The status texts and protocol lines of
+    // the stages then follow in their order.
     std::shared_ptr<const TriangleTableFill> triangleTable = std::move(input.triangleTable);
     DuplicateTriangleFindings duplicates;
     Ahead<void> triangleWork;
