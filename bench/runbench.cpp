@@ -41,7 +41,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "job/runrecord.h"
+#include "job/jobtables.h"
 #include "map/differencemap.h"
 #include "ui/graphic/graphicpictures.h"
 #include "ui/platform/qtlook.h"
@@ -254,22 +254,20 @@ PictureTimes timePictures(const Job &job, int repeat)
     installFontSubstitutes();
     const QFont font = msSansSerif(8);
     std::vector<Times> meshes, tables, maps;
-    // The tables as the window's map fills them from the run's record.
-    RunRecord record;
-    record.coordinateText = SharedText(job.generated.coordinates);
-    record.coordinateType = CoordinateType::DA45;
-    record.triangleText = SharedText(job.generated.triangles);
     for (int r = 0; r < repeat; ++r) {
         meshes.push_back(measure([&] {
             const QImage image = meshImage(
                 {job.generated.coordinates, CoordinateType::DA45, job.generated.triangles},
                 {HorizonChoice::Both, false}, QSize(1280, 900), {0, 41, 1280, 859}, font);
         }));
-        RunTables filled;
-        tables.push_back(measure([&] { filled = tablesOf(record); }));
+        // The tables as the checks fill them from the texts.
+        JobTables filled;
+        tables.push_back(measure([&] {
+            filled = fillJobTables(job.generated.coordinates, CoordinateType::DA45,
+                                   job.generated.triangles);
+        }));
         maps.push_back(measure([&] {
-            const DifferenceMap map(std::move(filled.points), filled.triangles, job.input.params,
-                                    1);
+            const DifferenceMap map(filled.points, filled.triangles->table, job.input.params, 1);
             const QImage image = differenceMapImage(map, QSize(1600, 1000), font);
         }));
     }

@@ -86,27 +86,30 @@ RunOutcome runCalculation(RunInput input, MessageBox &messageBox, RunObserver *o
 
     out.calcCase = decideRunCase(params, messageBox, protocol, status);
 
-    const TPointTable points = input.pointTable
-                                   ? std::move(*input.pointTable)
-                                   : fillPointTable(input.coordinateText, input.coordinateType);
+    std::shared_ptr<const TPointTable> pointTable = std::move(input.pointTable);
+    if (!pointTable) {
+        pointTable = std::make_shared<const TPointTable>(
+            fillPointTable(input.coordinateText, input.coordinateType));
+    }
+    const TPointTable &points = *pointTable;
     protocol.append("");
     protocol.appendf(" DA30/45 : %li Punktkoordinaten (y,x,z) eingelesen",
                      static_cast<long>(points.size()));
     protocol.append("");
 
-    // Stages 4 and 5 need nothing of stage 2: the triangles are taken or read, their corners
-    // sorted and their duplicates searched, on a second thread while stage 2 goes on, or on this
-    // one when they are needed. The status texts and protocol lines of the stages then follow
-    // in their order.
-    TriangleTableFill fill;
+    // Stages 4 and 5 need nothing of stage 2: the triangles are read and their corners sorted
+    // (unless the checks did so), and their duplicates searched, on a second thread while stage
+    // 2 goes on, or on this one when they are needed. The status texts and protocol lines of
+    // the stages then follow in their order.
+    std::shared_ptr<const TriangleTableFill> triangleTable = std::move(input.triangleTable);
     DuplicateTriangleFindings duplicates;
     Ahead<void> triangleWork;
     triangleWork.begin(
         [&] {
-            fill = input.triangleTable ? std::move(*input.triangleTable)
-                                       : fillTriangleTable(input.triangleText);
-            SortTrianglePoints(fill.table);
-            duplicates = FindDuplicateTriangles(fill.table, searches);
+            if (!triangleTable) {
+                triangleTable = sortedTriangleTable(fillTriangleTable(input.triangleText));
+            }
+            duplicates = FindDuplicateTriangles(triangleTable->table, searches);
         },
         threads);
     out.KOBHVol = checkPointTable(points, params, searches, protocol, status);
@@ -114,6 +117,7 @@ RunOutcome runCalculation(RunInput input, MessageBox &messageBox, RunObserver *o
     // work may still go on.
     const std::unique_ptr<CornerFinder> finder = searches.cornerFinder(points);
     triangleWork.get();
+    const TriangleTableFill &fill = *triangleTable;
 
     countHorizons(fill, params, protocol, status);
     showSortingStage(status);

@@ -5,7 +5,7 @@
 // nothing but its input; it reports its stages through an observer and shows its one message
 // box (no case of computation) through the platform's port.
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,10 +28,11 @@ struct RunInput {
     std::string_view triangleText;
     TCalcParams params;
     Date date; // the run date of the list heads
-    // The tables as the checks of these very texts filled them, if they did; the run takes
-    // them instead of reading the texts once more.
-    std::optional<TPointTable> pointTable;
-    std::optional<TriangleTableFill> triangleTable;
+    // The tables as the checks of these very texts filled them, if they did, the triangles'
+    // corners already in order (sortedTriangleTable); the run reads them in place instead of
+    // reading the texts once more, and changes nothing in them.
+    std::shared_ptr<const TPointTable> pointTable;
+    std::shared_ptr<const TriangleTableFill> triangleTable;
     // Where every prism goes besides the result list, if anywhere.
     PrismSink *prisms = nullptr;
 };

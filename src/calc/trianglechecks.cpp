@@ -54,6 +54,12 @@ void SortTrianglePoints(TTriangleTable &triangles)
     }
 }
 
+std::shared_ptr<const TriangleTableFill> sortedTriangleTable(TriangleTableFill fill)
+{
+    SortTrianglePoints(fill.table);
+    return std::make_shared<const TriangleTableFill>(std::move(fill));
+}
+
 void showSortingStage(StatusLine &status)
 {
     status.show("4/6  Sortieren der Dreieckspunkte");

@@ -3,6 +3,7 @@
 // Stages 3 to 5 of a run: the triangle counts of the upper and lower horizon, the canonical
 // order of every triangle's corners, and the duplicate triangles.
 
+#include <memory>
 #include <string_view>
 
 #include "calc/runobserver.h"
@@ -38,6 +39,9 @@ inline bool sortsBefore(std::string_view a, std::string_view b)
 // that it can go on beside stage 2; showSortingStage shows the stage's status text in its turn.
 void SortTrianglePoints(TTriangleTable &triangles);
 void showSortingStage(StatusLine &status);
+// The table with every triangle's corners in stage 4's order, shared and left unchanged from
+// then on: sorted once, it serves the run and whatever else reads the job.
+std::shared_ptr<const TriangleTableFill> sortedTriangleTable(TriangleTableFill fill);
 
 // Stage 5: the pairs of triangles with the same three points and their count. The search tells
 // nothing, so that it can go on beside stage 2; reportDuplicateTriangles shows the stage's

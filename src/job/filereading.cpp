@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "calc/trianglechecks.h"
 #include "common/cp1252.h"
 #include "common/fileread.h"
 #include "common/format.h"
@@ -14,7 +15,7 @@ CoordinateReading readCoordinateText(std::string_view text, CoordinateType type)
     PointTableBuilder points(text, type);
     CoordinateReading reading;
     reading.check = checkCoordinates(text, type, &points);
-    reading.table = points.take();
+    reading.table = std::make_shared<const TPointTable>(points.take());
     return reading;
 }
 
@@ -23,7 +24,7 @@ TriangleReading readTriangleText(std::string_view text)
     TriangleTableBuilder triangles(text);
     TriangleReading reading;
     reading.check = checkTriangles(text, &triangles);
-    reading.table = triangles.take();
+    reading.table = sortedTriangleTable(triangles.take());
     return reading;
 }
 
@@ -111,7 +112,8 @@ LandXmlConversion convertLandXmlFile(const std::string &path, const LandXmlModel
         conversion.opened = {false, landXmlFault(path, texts.error), {}};
         return conversion;
     }
-    std::vector<std::size_t> taken = chosen;
+    std::vector<std::size_t> &taken = conversion.surfacesByKz;
+    taken = chosen;
     std::sort(taken.begin(), taken.end());
     std::string notice =
         std::string("Die LandXML-Datei \"") + utf8ToCp1252(path) + "\" wurde umgewandelt: ";

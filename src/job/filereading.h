@@ -8,12 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "calc/pointtable.h"
-#include "calc/triangletable.h"
 #include "common/cp1252.h"
 #include "exchange/landxml.h"
 #include "input/coordinatelist.h"
 #include "input/trianglemesh.h"
+#include "job/jobtables.h"
 #include "job/outcomes.h"
 
 namespace kubato {
@@ -21,13 +20,13 @@ namespace kubato {
 // The check of a coordinate text and the point table it fills.
 struct CoordinateReading {
     CoordinateCheck check;
-    TPointTable table;
+    SharedPointTable table;
 };
 
-// The check of a triangle text and the triangle table it fills.
+// The check of a triangle text and the triangle table it fills, its corners sorted.
 struct TriangleReading {
     TriangleCheck check;
-    TriangleTableFill table;
+    SharedTriangleTable table;
 };
 
 CoordinateReading readCoordinateText(std::string_view text, CoordinateType type);
@@ -71,6 +70,8 @@ LandXmlFileReading readLandXmlFile(const std::string &path);
 struct LandXmlConversion {
     OpenOutcome opened;
     RebTexts texts;
+    // The chosen surfaces in the order of the file, which is that of their KZ 1 and 2.
+    std::vector<std::size_t> surfacesByKz;
 };
 LandXmlConversion convertLandXmlFile(const std::string &path, const LandXmlModel &model,
                                      const std::vector<std::size_t> &chosen);

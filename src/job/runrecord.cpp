@@ -1,18 +1,6 @@
 #include "job/runrecord.h"
 
-#include "common/fast/concurrency.h"
-
 namespace kubato {
-
-RunTables tablesOf(const RunRecord &run)
-{
-    // The two tables are filled side by side.
-    RunTables tables;
-    sideBySide(
-        [&] { tables.points = fillPointTable(run.coordinateText.str(), run.coordinateType); },
-        [&] { tables.triangles = fillTriangleTable(run.triangleText.str()).table; });
-    return tables;
-}
 
 RunInput runInputOf(const RunRecord &run)
 {
@@ -20,6 +8,8 @@ RunInput runInputOf(const RunRecord &run)
     input.coordinateText = run.coordinateText.str();
     input.coordinateType = run.coordinateType;
     input.triangleText = run.triangleText.str();
+    input.pointTable = run.tables.points;
+    input.triangleTable = run.tables.triangles;
     input.params = run.params;
     input.date = run.date;
     return input;
@@ -27,8 +17,8 @@ RunInput runInputOf(const RunRecord &run)
 
 HorizonComparison compareRun(const RunRecord &run)
 {
-    const RunTables tables = tablesOf(run);
-    return compareHorizons(tables.points, tables.triangles, run.params, run.calcCase, run.KOBHVol);
+    return compareHorizons(*run.tables.points, run.tables.triangles->table, run.params,
+                           run.calcCase, run.KOBHVol);
 }
 
 } // namespace kubato

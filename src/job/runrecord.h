@@ -1,17 +1,16 @@
 #pragma once
 
 // What a run computed on, kept after it: the texts as their checks accepted them, the data
-// type, the DA57/DA59 values, and what the run decided (case, KOBHVol, total volume, date).
-// The run takes the checked tables, so whatever works on the run's job afterwards (the
-// horizon comparison, the difference map, the prism values) reads its tables from here.
+// type, the tables the checks filled from them, the DA57/DA59 values, and what the run decided
+// (case, KOBHVol, total volume, date). Whatever works on the run's job afterwards (the horizon
+// comparison, the difference map, the prism values) reads its tables from here, as the run did.
 
 #include "calc/calcrun.h"
-#include "calc/pointtable.h"
-#include "calc/triangletable.h"
 #include "common/date.h"
 #include "compare/horizoncomparison.h"
 #include "input/controlvalues.h"
 #include "input/coordinatelist.h"
+#include "job/jobtables.h"
 #include "job/sharedtext.h"
 
 namespace kubato {
@@ -20,6 +19,7 @@ struct RunRecord {
     SharedText coordinateText;
     CoordinateType coordinateType = CoordinateType::DA30;
     SharedText triangleText;
+    JobTables tables; // of the two texts, never null
     TCalcParams params;
     CalcCase calcCase = 0;
     double KOBHVol = 0;
@@ -30,17 +30,9 @@ struct RunRecord {
     bool hasCase() const { return calcCase >= 1 && calcCase <= 3; }
 };
 
-// The run's input as the run took it, reading the record's texts in place (the record must
-// outlive it); without the tables, which a repeated run fills from the texts.
+// The run's input as the run took it, reading the record's texts and tables in place (the
+// record must outlive it).
 RunInput runInputOf(const RunRecord &run);
-
-// The point and triangle tables of a run's job, filled afresh from its texts as the run reads
-// them (the triangle table before the run sorts it).
-struct RunTables {
-    TPointTable points;
-    TTriangleTable triangles;
-};
-RunTables tablesOf(const RunRecord &run);
 
 // The comparison of the run's two horizons, with the run's values, case and KOBHVol.
 HorizonComparison compareRun(const RunRecord &run);

@@ -88,13 +88,36 @@ OpenOutcome Workbench::loadCoordinateText(const std::string &path, std::string b
 OpenOutcome Workbench::openCoordinateLandXml(const std::string &path, const LandXmlModel &model,
                                              const std::vector<std::size_t> &chosen)
 {
-    replaceCoordinateText({});
+    return openLandXml(path, model, chosen, LandXmlWindows::Coordinates).opened;
+}
+
+LandXmlConversion Workbench::openLandXml(const std::string &path, const LandXmlModel &model,
+                                         const std::vector<std::size_t> &chosen,
+                                         LandXmlWindows windows)
+{
+    const bool coordinates = windows != LandXmlWindows::Triangles;
+    const bool triangles = windows != LandXmlWindows::Coordinates;
+    // As with any file that cannot be opened, a window that opens it is left empty.
+    if (coordinates) {
+        replaceCoordinateText({});
+    }
+    if (triangles) {
+        replaceTriangleText({});
+    }
     LandXmlConversion conversion = convertLandXmlFile(path, model, chosen);
-    if (conversion.opened.ok) {
+    if (!conversion.opened.ok) {
+        return conversion;
+    }
+    if (coordinates) {
         mCoordinateType = CoordinateType::DA45;
         showCoordinateText(path, std::move(conversion.texts.coordinates));
+        conversion.texts.coordinates.clear();
     }
-    return conversion.opened;
+    if (triangles) {
+        showTriangleText(path, std::move(conversion.texts.triangles));
+        conversion.texts.triangles.clear();
+    }
+    return conversion;
 }
 
 void Workbench::showCoordinateText(const std::string &path, std::string text)
@@ -147,7 +170,7 @@ CheckOutcome Workbench::takeCoordinateReading(CoordinateReading reading)
     updateDa57AndGrafik();
     mFields[fieldIndex(Field::KOBH)] = kobhPrefill(check.lowestHeight);
     mAcceptedCoordinates = {mCoordinateText, mCoordinateType, mPointCount,
-                            std::make_shared<TPointTable>(std::move(reading.table))};
+                            std::move(reading.table)};
     return {true, "Anzahl Koordinaten in DA30/45", format("%li", mPointCount)};
 }
 
@@ -174,12 +197,7 @@ OpenOutcome Workbench::loadTriangleText(const std::string &path, std::string byt
 OpenOutcome Workbench::openTriangleLandXml(const std::string &path, const LandXmlModel &model,
                                            const std::vector<std::size_t> &chosen)
 {
-    replaceTriangleText({});
-    LandXmlConversion conversion = convertLandXmlFile(path, model, chosen);
-    if (conversion.opened.ok) {
-        showTriangleText(path, std::move(conversion.texts.triangles));
-    }
-    return conversion.opened;
+    return openLandXml(path, model, chosen, LandXmlWindows::Triangles).opened;
 }
 
 void Workbench::showTriangleText(const std::string &path, std::string text)
@@ -243,8 +261,7 @@ CheckOutcome Workbench::takeTriangleReading(TriangleReading reading)
     mMain.Label58 = " " + mTrianglePath;
     mTrianglesReady = true;
     updateDa57AndGrafik();
-    mAcceptedTriangles = {mTriangleText, mTriangleCount,
-                          std::make_shared<TriangleTableFill>(std::move(reading.table))};
+    mAcceptedTriangles = {mTriangleText, mTriangleCount, std::move(reading.table)};
     return {true, "Anzahl Dreiecke in DA58", format("%li", mTriangleCount)};
 }
 
@@ -317,20 +334,11 @@ void Workbench::start(MessageBox &messageBox, const Clock &clock, RunObserver *o
     record.coordinateText = mAcceptedCoordinates.text;
     record.coordinateType = mAcceptedCoordinates.type;
     record.triangleText = mAcceptedTriangles.text;
+    record.tables = acceptedTables();
     record.params = readCalcParams(mAcceptedFields);
     record.date = clock.today();
     RunInput input = runInputOf(record);
     input.prisms = prisms;
-    // The tables the checks filled go to the run, which changes the triangle table; a later
-    // start fills its tables from the texts again.
-    if (mAcceptedCoordinates.table) {
-        input.pointTable = std::move(*mAcceptedCoordinates.table);
-        mAcceptedCoordinates.table.reset();
-    }
-    if (mAcceptedTriangles.table) {
-        input.triangleTable = std::move(*mAcceptedTriangles.table);
-        mAcceptedTriangles.table.reset();
-    }
 
     StatusForwarder forwarder(mMain.BerDreiSText, observer);
     RunOutcome outcome = runCalculation(std::move(input), messageBox, &forwarder, RunWay::Fast);
@@ -346,14 +354,24 @@ void Workbench::start(MessageBox &messageBox, const Clock &clock, RunObserver *o
     record.KOBHVol = outcome.KOBHVol;
     record.TotalVolume = outcome.TotalVolume;
     mLastRun = std::move(record);
+    mLastComparison.reset();
     mComparison.clear();
+}
+
+const HorizonComparison *Workbench::lastRunComparison()
+{
+    if (!mLastComparison && canCompareHorizons()) {
+        mLastComparison = compareRun(*mLastRun);
+    }
+    return mLastComparison ? &*mLastComparison : nullptr;
 }
 
 const TextList &Workbench::compareLastRun()
 {
-    if (mComparison.count() == 0 && canCompareHorizons()) {
+    const HorizonComparison *comparison = lastRunComparison();
+    if (mComparison.count() == 0 && comparison != nullptr) {
         const RunRecord &run = *mLastRun;
-        mComparison = comparisonList(compareRun(run), run.params.POS, run.date, run.TotalVolume);
+        mComparison = comparisonList(*comparison, run.params.POS, run.date, run.TotalVolume);
     }
     return mComparison;
 }
@@ -375,6 +393,7 @@ void Workbench::reset()
     mMain.VolLabel.clear();
     mTotalVolume = 0;
     mLastRun.reset();
+    mLastComparison.reset();
     mComparison.clear();
     mProtocol.clear();
     mResult.clear();

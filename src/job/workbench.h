@@ -12,10 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/pointtable.h"
 #include "calc/prismsink.h"
 #include "calc/runobserver.h"
-#include "calc/triangletable.h"
 #include "common/applicationtitle.h"
 #include "common/textlist.h"
 #include "input/controlvalues.h"
@@ -23,6 +21,7 @@
 #include "input/trianglemesh.h"
 #include "job/checkahead.h"
 #include "job/filereading.h"
+#include "job/jobtables.h"
 #include "job/outcomes.h"
 #include "job/runrecord.h"
 #include "job/sharedtext.h"
@@ -54,20 +53,24 @@ struct MainWindowState {
 };
 
 // A text as its last successful check accepted it; the run and the control graphic work on
-// these, so they compute what Label30 and Label58 name.
-// Each also keeps the table its check filled from the text, until a run takes it.
+// these, so they compute what Label30 and Label58 name. Each also keeps the table its check
+// filled from the text (an empty one before the first check), which the run and whatever works
+// on the job read in place.
 struct AcceptedCoordinates {
     SharedText text;
     CoordinateType type = CoordinateType::DA30;
     long pointCount = 0;
-    std::shared_ptr<TPointTable> table;
+    SharedPointTable table = std::make_shared<const TPointTable>();
 };
 
 struct AcceptedTriangles {
     SharedText text;
     long triangleCount = 0;
-    std::shared_ptr<TriangleTableFill> table;
+    SharedTriangleTable table = std::make_shared<const TriangleTableFill>();
 };
+
+// The windows a LandXML file is opened in.
+enum class LandXmlWindows { Coordinates, Triangles, Both };
 
 class Workbench {
 public:
@@ -117,6 +120,11 @@ public:
     // does.
     OpenOutcome openTriangleLandXml(const std::string &path, const LandXmlModel &model,
                                     const std::vector<std::size_t> &chosen);
+    // Both openings above, or one of them, with one conversion (kubato-cli convert opens the
+    // file in both windows at once). Returns the conversion, whose texts are the windows' now
+    // and left empty in it.
+    LandXmlConversion openLandXml(const std::string &path, const LandXmlModel &model,
+                                  const std::vector<std::size_t> &chosen, LandXmlWindows windows);
 
     // --- DA57/DA59 dialog ---
     const FieldTexts &fields() const { return mFields; }
@@ -140,6 +148,11 @@ public:
     bool ControlValuesReady() const { return mControlValuesReady; }
     const AcceptedCoordinates &acceptedCoordinates() const { return mAcceptedCoordinates; }
     const AcceptedTriangles &acceptedTriangles() const { return mAcceptedTriangles; }
+    // The tables of the accepted texts, which the next start computes on.
+    JobTables acceptedTables() const
+    {
+        return {mAcceptedCoordinates.table, mAcceptedTriangles.table};
+    }
     // The DA57/DA59 field texts as the dialog's last OK accepted them (what Label57 and Label59
     // show); empty texts before the first OK and after a reset.
     const FieldTexts &acceptedFields() const { return mAcceptedFields; }
@@ -165,8 +178,11 @@ public:
     double TotalVolume() const { return mTotalVolume; }
     // What the last run computed on; null before the first run and after a reset.
     const RunRecord *lastRun() const { return mLastRun ? &*mLastRun : nullptr; }
-    // The horizon comparison of the last run as a list: computed on the first call after a
-    // run, kept for later ones. Empty without a run or when the run had no case.
+    // The horizon comparison of the last run on the run's tables: computed on the first call
+    // after a run, kept for later ones. Null without a run or when the run had no case.
+    const HorizonComparison *lastRunComparison();
+    // The same as a list, with the run's position, date and total volume; empty without a
+    // comparison.
     const TextList &compareLastRun();
     // Whether the last run had a case, so that there is a comparison to show.
     bool canCompareHorizons() const { return mLastRun && mLastRun->hasCase(); }
@@ -211,6 +227,7 @@ private:
     TextList mResult;
     double mTotalVolume = 0;
     std::optional<RunRecord> mLastRun;
+    std::optional<HorizonComparison> mLastComparison;
     TextList mComparison;
 };
 

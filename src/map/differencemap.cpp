@@ -256,12 +256,13 @@ int signOf(double d)
 
 } // namespace
 
-DifferenceMap::DifferenceMap(TPointTable points, const TTriangleTable &triangles,
-                             const TCalcParams &params, CalcCase calcCase)
+DifferenceMap::DifferenceMap(std::shared_ptr<const TPointTable> points,
+                             const TTriangleTable &triangles, const TCalcParams &params,
+                             CalcCase calcCase)
     : mPoints(std::move(points)), mCalcCase(calcCase),
-      mMeshes(mPoints, triangles, params, calcCase), mExtent(extentOf(mPoints))
+      mMeshes(*mPoints, triangles, params, calcCase), mExtent(extentOf(*mPoints))
 {
-    if (mPoints.empty()) {
+    if (mPoints->empty()) {
         mScale = MapScale::forRange(0, 0);
         return;
     }

@@ -10,6 +10,7 @@
 // large enough to be told apart.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,10 @@ namespace kubato {
 
 class DifferenceMap {
 public:
-    // The horizons as the run compares them (see HorizonMeshes); the point table is kept.
-    DifferenceMap(TPointTable points, const TTriangleTable &triangles, const TCalcParams &params,
-                  CalcCase calcCase);
+    // The horizons as the run compares them (see HorizonMeshes); the point table, shared with
+    // the job, is kept.
+    DifferenceMap(std::shared_ptr<const TPointTable> points, const TTriangleTable &triangles,
+                  const TCalcParams &params, CalcCase calcCase);
     DifferenceMap(const DifferenceMap &) = delete;
     DifferenceMap &operator=(const DifferenceMap &) = delete;
 
@@ -34,7 +36,7 @@ public:
     const HorizonMeshes &meshes() const { return mMeshes; }
     // The extent of every point of the table, as the control graphic places it; nothing to
     // draw without points.
-    bool hasPoints() const { return !mPoints.empty(); }
+    bool hasPoints() const { return !mPoints->empty(); }
     const Extent &extent() const { return mExtent; }
     // The classes, chosen for the least and most difference of a sampling of the whole plan
     // (the same whatever the size of the picture).
@@ -43,7 +45,7 @@ public:
     double mostDifference() const { return mMost; }
 
 private:
-    TPointTable mPoints;
+    std::shared_ptr<const TPointTable> mPoints;
     CalcCase mCalcCase = 0;
     HorizonMeshes mMeshes;
     Extent mExtent;

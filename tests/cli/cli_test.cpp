@@ -108,6 +108,60 @@ TEST(Cli, HelpAndFileNamesThatLookLikeOptions)
     EXPECT_EQ(kubatoCli({"check-triangles", "--", path}).code, 0);
 }
 
+// Each command takes its own options from the one table, and an option of the same name may
+// mean another thing to another command.
+TEST(Cli, EachCommandTakesItsOwnOptions)
+{
+    const std::string d45 = test::examplePath("bsp.d45");
+    const std::string d58 = test::examplePath("bsp.d58");
+    struct Case {
+        const char *name;
+        std::vector<std::string> args;
+        int code;
+        std::string errStart;
+    };
+    const Case cases[] = {
+        {"run takes no option of convert",
+         {"run", "--coords", d45, "--da45", "--triangles", d58, "--da58", "x"},
+         2,
+         "kubato-cli: Unbekannte Option \"--da58\"."},
+        {"convert takes no option of run",
+         {"convert", "a.xml", "--coords", d45},
+         2,
+         "kubato-cli: Unbekannte Option \"--coords\"."},
+        {"check-coords takes no option of run",
+         {"check-coords", "--coords", d45},
+         2,
+         "kubato-cli: Unbekannte Option \"--coords\"."},
+        {"--da45 of convert names a file",
+         {"convert", "a.xml", "--da45"},
+         2,
+         "kubato-cli: Die Option \"--da45\" braucht einen Wert."},
+        {"--da45 of run names the data type, as the last argument too",
+         {"run", "--coords", d45, "--triangles", d58, "--date", "05.03.2024", "--da45"},
+         0,
+         ""},
+        {"-- ends the options of a check only",
+         {"run", "--coords", d45, "--da45", "--triangles", d58, "--"},
+         2,
+         "kubato-cli: Unbekannte Option \"--\"."},
+        {"an unknown command asked for help", {"rechne", "--help"}, 0, ""},
+        {"an unknown command's option is told first",
+         {"rechne", "--da45", "x"},
+         2,
+         "kubato-cli: Unbekannte Option \"--da45\"."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliResult r = kubatoCli(c.args);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_EQ(r.err.substr(0, c.errStart.size()), c.errStart);
+        if (c.code == 0) {
+            EXPECT_EQ(r.err, "");
+        }
+    }
+}
+
 std::string goldenPath(const std::string &name)
 {
     return test::dataPath("calc/" + name);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "common/cp1252.h"
+#include "job/prismexport.h"
 #include "job/workbench.h"
 #include "support/examplejob.h"
 #include "support/portdoubles.h"
@@ -198,8 +201,7 @@ TEST_F(WorkbenchRunTest, TheLastRunKeepsItsJob)
     EXPECT_EQ(run->calcCase, 1);
     EXPECT_EQ(run->date.year, clock.today().year);
     EXPECT_EQ(run->TotalVolume, totalVolume);
-    const RunTables tables = tablesOf(*run);
-    EXPECT_EQ(static_cast<long>(tables.points.size()), bench.PointCount());
+    EXPECT_EQ(static_cast<long>(run->tables.points->size()), bench.PointCount());
     const HorizonComparison comparison = compareRun(*run);
     EXPECT_NEAR(comparison.upper.planArea, 1335.015, 5e-4);
     EXPECT_NEAR(comparison.lower.planArea, 1055.385, 5e-4);
@@ -210,6 +212,62 @@ TEST_F(WorkbenchRunTest, TheLastRunKeepsItsJob)
     bench.reset();
     EXPECT_EQ(bench.lastRun(), nullptr);
     EXPECT_FALSE(bench.canCompareHorizons());
+}
+
+// The tables the checks filled are the job's tables: the run reads them in place and leaves
+// them as they were, its record keeps the very same ones, and a second start, the comparison and
+// the prism file read them again instead of filling new ones from the texts.
+TEST_F(WorkbenchRunTest, TheRunReadsTheCheckedTablesAndLeavesThemAsTheyWere)
+{
+    test::acceptJob(bench, coords, triangles);
+    const JobTables accepted = bench.acceptedTables();
+    const TTriangleTable before = accepted.triangles->table;
+    const JobTables filled =
+        fillJobTables(test::readAll(coords), CoordinateType::DA45, test::readAll(triangles));
+    ASSERT_EQ(accepted.points->size(), filled.points->size());
+    ASSERT_EQ(before.size(), filled.triangles->table.size());
+
+    bench.start(box, clock);
+    const TextList protocol = bench.protocol();
+    const TextList result = bench.result();
+    const RunRecord *run = bench.lastRun();
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->tables.points, accepted.points);
+    EXPECT_EQ(run->tables.triangles, accepted.triangles);
+    EXPECT_EQ(bench.acceptedTables().points, accepted.points);
+    EXPECT_EQ(bench.acceptedTables().triangles, accepted.triangles);
+    ASSERT_EQ(accepted.triangles->table.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const TTriangle &now = accepted.triangles->table[i];
+        EXPECT_TRUE(now.p1 == before[i].p1 && now.p2 == before[i].p2 && now.p3 == before[i].p3 &&
+                    now.ident == before[i].ident);
+    }
+
+    // Every reader of the run's job takes the tables from its record.
+    const RunInput input = runInputOf(*run);
+    EXPECT_EQ(input.pointTable, accepted.points);
+    EXPECT_EQ(input.triangleTable, accepted.triangles);
+    const HorizonComparison *comparison = bench.lastRunComparison();
+    ASSERT_NE(comparison, nullptr);
+    EXPECT_EQ(comparison->upper.triangles + comparison->lower.triangles,
+              static_cast<long>(before.size()));
+    EXPECT_EQ(bench.lastRunComparison(), comparison);
+    std::ostringstream prisms;
+    ASSERT_TRUE(writeRunPrisms(*run, prisms));
+    const std::string csv = prisms.str();
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), static_cast<long>(before.size()) + 1);
+
+    bench.start(box, clock);
+    EXPECT_EQ(bench.protocol().lines(), protocol.lines());
+    EXPECT_EQ(bench.result().lines(), result.lines());
+    EXPECT_EQ(bench.lastRun()->tables.triangles, accepted.triangles);
+
+    // A text checked after the run brings its own table; the record keeps the run's.
+    ASSERT_TRUE(bench.openTriangleFile(missingTriangles).ok);
+    ASSERT_TRUE(bench.checkTriangles().accepted);
+    EXPECT_NE(bench.acceptedTables().triangles, accepted.triangles);
+    EXPECT_EQ(bench.acceptedTables().points, accepted.points);
+    EXPECT_EQ(bench.lastRun()->tables.triangles, accepted.triangles);
 }
 
 // A check begun when a text is opened stands in for OK's check only while the text and the data

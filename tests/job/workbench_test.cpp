@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/cp1252.h"
 #include "common/lines.h"
 #include "job/workbench.h"
+#include "landxmlwriter.h"
 #include "support/examplejob.h"
 
 namespace kubato {
@@ -276,6 +278,60 @@ TEST_F(WorkbenchTest, WrongRadioButtonLeavesTheLampAsItWas)
     EXPECT_FALSE(bench.checkCoordinates().accepted);
     EXPECT_EQ(bench.messages().count(), 12u);
     EXPECT_FALSE(bench.main().SBtnAmp30);
+}
+
+// kubato-cli opens a LandXML file in both windows with one conversion; the Workbench ends as
+// after opening the file in the coordinate window and then in the triangle window, and as
+// empty as they leave it when the file cannot be converted.
+TEST_F(WorkbenchTest, LandXmlOpenedInBothWindowsAtOnceAsInEachOfThem)
+{
+    const std::string xml =
+        dir.write("gelaende.xml", landXmlOfJob(test::readAll(coords), CoordinateType::DA45,
+                                               test::readAll(triangles)));
+    const LandXmlModel model = readLandXmlFile(xml).model;
+    ASSERT_EQ(model.surfaces.size(), 2u);
+    struct Case {
+        const char *name;
+        const LandXmlModel &model;
+        std::vector<std::size_t> chosen;
+    };
+    const LandXmlModel none;
+    const Case cases[] = {
+        {"both surfaces", model, {1, 0}},
+        {"one surface", model, {1}},
+        {"nothing to convert", none, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Workbench each;
+        Workbench both;
+        for (Workbench *b : {&each, &both}) {
+            ASSERT_TRUE(b->openCoordinateFile(coords).ok);
+            ASSERT_TRUE(b->openTriangleFile(triangles).ok);
+        }
+        const OpenOutcome coordinates = each.openCoordinateLandXml(xml, c.model, c.chosen);
+        const OpenOutcome triangleOutcome = each.openTriangleLandXml(xml, c.model, c.chosen);
+        const LandXmlConversion conversion =
+            both.openLandXml(xml, c.model, c.chosen, LandXmlWindows::Both);
+        for (const OpenOutcome &one : {coordinates, triangleOutcome}) {
+            EXPECT_EQ(conversion.opened.ok, one.ok);
+            EXPECT_EQ(conversion.opened.error, one.error);
+            EXPECT_EQ(conversion.opened.notice, one.notice);
+        }
+        EXPECT_EQ(both.coordinateText(), each.coordinateText());
+        EXPECT_EQ(both.coordinateType(), each.coordinateType());
+        EXPECT_EQ(both.coordinateCaption(), each.coordinateCaption());
+        EXPECT_EQ(both.triangleText(), each.triangleText());
+        EXPECT_EQ(both.triangleCaption(), each.triangleCaption());
+        EXPECT_EQ(both.fields(), each.fields());
+        EXPECT_EQ(conversion.texts.coordinates, "");
+        EXPECT_EQ(conversion.texts.triangles, "");
+        if (!c.chosen.empty()) {
+            EXPECT_TRUE(conversion.opened.ok);
+            EXPECT_NE(both.triangleText(), "");
+            EXPECT_EQ(conversion.surfacesByKz.size(), c.chosen.size());
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "calc/pointtable.h"
@@ -69,13 +70,14 @@ TEST(MapScale, LabelsAndColoursOfTheClasses)
 }
 
 struct Tables {
-    TPointTable points;
+    std::shared_ptr<const TPointTable> points;
     TTriangleTable triangles;
 };
 
 Tables tablesOf(const std::string &coordinates, const std::string &triangles)
 {
-    return {fillPointTable(coordinates, CoordinateType::DA30), fillTriangleTable(triangles).table};
+    return {std::make_shared<const TPointTable>(fillPointTable(coordinates, CoordinateType::DA30)),
+            fillTriangleTable(triangles).table};
 }
 
 TCalcParams comparing(double zdzu = 0)

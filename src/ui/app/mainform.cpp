@@ -1,7 +1,6 @@
 #include "ui/app/mainform.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "calc/runobserver.h"
+#include "job/statusthrottle.h"
 #include "job/workbench.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
@@ -87,30 +86,20 @@ QToolButton *toolButton(QWidget *parent, const QString &name, const QIcon &icon,
     return b;
 }
 
-// Shows each status text of a run in the status line at once, although the run does not
-// return to the event loop. A stage's beginning is always painted; its progress texts, which
-// can come thousands of times, at most every few hundredths of a second.
-class StatusLinePainter final : public RunObserver {
+// Paints each status text the throttle lets through in the status line at once, although the
+// run does not return to the event loop.
+class StatusLinePainter final : public StatusSink {
 public:
-    explicit StatusLinePainter(QLabel &line) : mLine(line) { mSincePaint.start(); }
+    explicit StatusLinePainter(QLabel &line) : mLine(line) {}
 
-    void status(std::string_view text) override
+    void show(std::string_view text) override
     {
-        const std::string_view stage = text.substr(0, 3);
-        const bool newStage = stage != mStage;
-        if (!newStage && mSincePaint.elapsed() < 40) {
-            return;
-        }
-        mStage = std::string(stage);
         mLine.setText(fromCp1252(text));
         mLine.repaint();
-        mSincePaint.restart();
     }
 
 private:
     QLabel &mLine;
-    std::string mStage;
-    QElapsedTimer mSincePaint;
 };
 
 } // namespace
@@ -296,9 +285,10 @@ void TMainForm::BtnDa57Click()
 void TMainForm::BtnStartClick()
 {
     StatusLinePainter statusLine(*BerDreiSText);
+    StatusThrottle throttle(statusLine, WindowStatusInterval);
     {
         WaitCursorScope waitCursor(mWaitCursor);
-        mWorkbench.start(mMessageBox, mClock, &statusLine);
+        mWorkbench.start(mMessageBox, mClock, &throttle);
     }
     refresh();
 }

@@ -51,11 +51,10 @@ constexpr int DifferenceChoice = 3;
 constexpr int PrintedPictureWidth = 1000;
 constexpr int HeadPointSize = 10;
 
-// The map of a run's job: its tables filled afresh from the run's texts.
+// The map of a run's job, on the tables the run read.
 std::shared_ptr<const DifferenceMap> mapOfRun(const RunRecord &run)
 {
-    RunTables tables = tablesOf(run);
-    return std::make_shared<const DifferenceMap>(std::move(tables.points), tables.triangles,
+    return std::make_shared<const DifferenceMap>(run.tables.points, run.tables.triangles->table,
                                                  run.params, run.calcCase);
 }
 
