@@ -1,6 +1,6 @@
 #include <cassert>
 
-#include "calc/prismcsv.h"
+#include "calc/fast/prismcsvwriter.h"
 #include "commands.h"
 #include "common/filewrite.h"
 #include "compare/comparisonjson.h"

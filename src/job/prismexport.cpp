@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "calc/calcrun.h"
-#include "calc/prismcsv.h"
+#include "calc/fast/prismcsvwriter.h"
 #include "common/cp1252.h"
 #include "common/filewrite.h"
 

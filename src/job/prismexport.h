@@ -12,7 +12,7 @@
 
 namespace kubato {
 
-// Writes the prism file of the run (calc/prismcsv.h) to out; false when the stream failed.
+// Writes the prism file of the run (calc/prismcsvline.h) to out; false when the stream failed.
 bool writeRunPrisms(const RunRecord &run, std::ostream &out);
 
 // Writes the prism file of the run to path; the message (Windows-1252) when it cannot be
