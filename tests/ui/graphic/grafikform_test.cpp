@@ -27,10 +27,10 @@
 #include "support/qt/pdfprinter.h"
 #include "support/recordingsurface.h"
 #include "ui/graphic/grafikform.h"
-#include "ui/graphic/graphicpictures.h"
-#include "ui/graphic/qtdrawingsurface.h"
-#include "ui/platform/qtencoding.h"
-#include "ui/platform/qtlook.h"
+#include "ui/look/qtencoding.h"
+#include "ui/look/qtlook.h"
+#include "ui/paint/graphicpictures.h"
+#include "ui/paint/qtdrawingsurface.h"
 #include "ui/programfixture.h"
 
 namespace kubato::test {
@@ -151,7 +151,8 @@ TEST_F(QtDrawingSurfaceTest, PolygonIsOutlinedWithThePenAndFilledWithTheFill)
 
 // Many small triangles, as a large mesh has them, land on the very pixels the painter's own
 // drawing gives: in both picture formats, outlined and filled, in two pens, with corners a few
-// pixels apart or on one pixel, near and over the image's edges, and among larger triangles.
+// pixels apart or on one pixel, near and over the image's edges, and among larger triangles,
+// small rectangles and lines drawn over them.
 TEST(QtDrawingSurface, SmallTrianglesAsThePainterDrawsThem)
 {
     const auto pen = [](Rgb colour) {
@@ -199,8 +200,20 @@ TEST(QtDrawingSurface, SmallTrianglesAsThePainterDrawsThem)
                                                    QPoint(corners[1].x, corners[1].y),
                                                    QPoint(corners[2].x, corners[2].y)};
                 painter.drawPolygon(points.data(), 3);
+                if (t % 89 == 0) {
+                    surface.fillRect(a.x, a.y, a.x + 2, a.y + 1, YellowColour);
+                    painter.fillRect(
+                        QRect(a.x, a.y, 2, 1),
+                        QColor(YellowColour.red, YellowColour.green, YellowColour.blue));
+                }
+                if (t % 71 == 0) {
+                    const std::array<PixelPoint, 2> line{a, PixelPoint{a.x + 3, a.y + 1}};
+                    surface.polyline(line);
+                    painter.drawLine(a.x, a.y, a.x + 3, a.y + 1);
+                }
             }
             painter.end();
+            surface.flush();
             surfacePainter.end();
             EXPECT_EQ(drawn, stroked);
         }
@@ -685,28 +698,33 @@ TEST_F(GrafikFormTest, WithoutAcceptedTextsOnlyTheAreaIsDrawn)
 }
 
 // A mesh large enough to be drawn in two portions side by side gives the very pixels of one
-// walk through its text, for every choice.
+// walk through its text drawn by the painter alone (a clip keeps the surface from its table of
+// small triangles), for every choice, in a large window and in one so small that most
+// triangles come from the table.
 TEST(MeshImage, TwoPortionsSideBySideGiveThePixelsOfOneWalk)
 {
     const GeneratedJob job = generateJob({90, CoordinateType::DA45, 7});
     ASSERT_GT(job.triangles.size(), std::size_t{1} << 20);
     const GraphicTexts texts{job.coordinates, CoordinateType::DA45, job.triangles};
-    const QSize size(900, 700);
-    const DrawingArea area{0, 41, 900, 659};
     const QFont font = msSansSerif(8);
-    for (const GraphicChoices choices :
-         {GraphicChoices{HorizonChoice::Both, false}, GraphicChoices{HorizonChoice::First, false},
-          GraphicChoices{HorizonChoice::Second, true}}) {
-        SCOPED_TRACE(static_cast<int>(choices.horizon));
-        QImage walked(size, QImage::Format_RGB32);
-        walked.fill(silver());
-        {
-            QPainter painter(&walked);
-            painter.setFont(font);
-            QtDrawingSurface surface(painter);
-            drawControlGraphic(surface, texts, area, choices);
+    for (const QSize size : {QSize(900, 700), QSize(260, 200)}) {
+        const DrawingArea area{0, 41, size.width(), size.height() - 41};
+        for (const GraphicChoices choices : {GraphicChoices{HorizonChoice::Both, false},
+                                             GraphicChoices{HorizonChoice::First, false},
+                                             GraphicChoices{HorizonChoice::Second, true}}) {
+            SCOPED_TRACE(std::to_string(size.width()) + " horizon " +
+                         std::to_string(static_cast<int>(choices.horizon)));
+            QImage walked(size, QImage::Format_RGB32);
+            walked.fill(silver());
+            {
+                QPainter painter(&walked);
+                painter.setFont(font);
+                painter.setClipRect(walked.rect());
+                QtDrawingSurface surface(painter);
+                drawControlGraphic(surface, texts, area, choices);
+            }
+            EXPECT_EQ(meshImage(texts, choices, size, area, font), walked);
         }
-        EXPECT_EQ(meshImage(texts, choices, size, area, font), walked);
     }
 }
 
