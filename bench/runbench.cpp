@@ -43,8 +43,8 @@
 
 #include "job/jobtables.h"
 #include "map/differencemap.h"
-#include "ui/graphic/graphicpictures.h"
-#include "ui/platform/qtlook.h"
+#include "ui/look/qtlook.h"
+#include "ui/paint/graphicpictures.h"
 #endif
 
 namespace {

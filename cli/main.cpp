@@ -5,7 +5,7 @@
 #ifdef KUBATO_MAP_PNG
 #include <QSize>
 
-#include "ui/graphic/graphicpictures.h"
+#include "ui/paint/graphicpictures.h"
 #endif
 
 int main(int argc, char **argv)

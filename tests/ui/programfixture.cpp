@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "ui/platform/qtencoding.h"
+#include "ui/look/qtencoding.h"
 
 namespace kubato::test {
 

@@ -6,9 +6,9 @@
 
 #include "common/applicationtitle.h"
 #include "ui/app/lizform.h"
-#include "ui/app/pictures.h"
-#include "ui/platform/qtencoding.h"
-#include "ui/platform/qtlook.h"
+#include "ui/look/qtencoding.h"
+#include "ui/look/qtlook.h"
+#include "ui/paint/pictures.h"
 
 namespace kubato {
 

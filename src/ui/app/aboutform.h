@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/platform/qtfixeddialog.h"
+#include "ui/widgets/fixeddialog.h"
 
 class QLabel;
 class QPushButton;

@@ -5,8 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "ui/app/pictures.h"
-#include "ui/platform/qtlook.h"
+#include "ui/look/qtlook.h"
+#include "ui/paint/pictures.h"
 
 namespace kubato {
 

@@ -4,8 +4,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "ui/platform/qtencoding.h"
-#include "ui/platform/qtlook.h"
+#include "ui/look/qtencoding.h"
+#include "ui/look/qtlook.h"
+#include "ui/widgets/windowlook.h"
 
 namespace kubato {
 

@@ -15,7 +15,6 @@
 #include "platform/waitcursor.h"
 #include "ui/app/aboutform.h"
 #include "ui/app/lamp.h"
-#include "ui/app/pictures.h"
 #include "ui/app/theoform.h"
 #include "ui/graphic/grafikform.h"
 #include "ui/input/da30form.h"
@@ -24,8 +23,10 @@
 #include "ui/lists/ergform.h"
 #include "ui/lists/protoform.h"
 #include "ui/lists/verglform.h"
-#include "ui/platform/qtencoding.h"
-#include "ui/platform/qtlook.h"
+#include "ui/look/qtencoding.h"
+#include "ui/look/qtlook.h"
+#include "ui/paint/pictures.h"
+#include "ui/widgets/windowlook.h"
 
 namespace kubato {
 

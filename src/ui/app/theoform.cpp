@@ -6,7 +6,7 @@
 
 #include "common/cp1252.h"
 #include "ui/app/headedtext.h"
-#include "ui/platform/qtlook.h"
+#include "ui/look/qtlook.h"
 
 namespace kubato {
 

@@ -23,10 +23,11 @@
 #include "platform/clock.h"
 #include "platform/printdialog.h"
 #include "platform/waitcursor.h"
-#include "ui/graphic/graphicpictures.h"
-#include "ui/platform/qtencoding.h"
-#include "ui/platform/qtfixeddialog.h"
-#include "ui/platform/qtlook.h"
+#include "ui/look/qtencoding.h"
+#include "ui/look/qtlook.h"
+#include "ui/paint/graphicpictures.h"
+#include "ui/widgets/fixeddialog.h"
+#include "ui/widgets/windowlook.h"
 
 namespace kubato {
 
@@ -103,9 +104,7 @@ TGrafikForm::~TGrafikForm()
 {
     // A map still being drawn finishes first; what it would hand over is dropped with the
     // window.
-    if (mMapWorker.joinable()) {
-        mMapWorker.join();
-    }
+    mMapWorker.drop();
 }
 
 void TGrafikForm::createToolBar()
@@ -297,43 +296,40 @@ void TGrafikForm::requestMap()
 
 void TGrafikForm::startMapWorker()
 {
-    if (mMapWorker.joinable()) {
-        mMapWorker.join();
-    }
+    mMapWorker.drop();
     const RunRecord *run = mWorkbench.lastRun();
     if (!runHasMap(run)) {
         mMapPending = false;
         return;
     }
-    // The worker gets copies of all it reads: the run's texts are shared, not copied.
-    mMapWorker =
-        std::thread([this, record = *run, map = mMap, font = font(), size = mMapWanted.size,
-                     area = drawingArea(), request = mMapRequest]() mutable {
-            if (!map) {
-                map = mapOfRun(record);
-            }
-            QImage picture(size, QImage::Format_RGB32);
-            picture.fill(silver());
-            {
-                QPainter painter(&picture);
-                painter.setFont(font);
-                paintDifferenceMap(painter, *map, area);
-            }
-            QMetaObject::invokeMethod(
-                this,
-                [this, request, map, picture = std::move(picture)]() mutable {
-                    mapArrived(request, std::move(map), std::move(picture));
-                },
-                Qt::QueuedConnection);
-        });
+    // The worker gets copies of all it reads: the run's texts are shared, not copied. It posts
+    // the map back to the window's thread; without a second thread it draws it here at once,
+    // and the map still arrives through the window's event loop.
+    mMapWorker.beginOrRun([this, record = *run, map = mMap, font = font(), size = mMapWanted.size,
+                           area = drawingArea(), request = mMapRequest]() mutable {
+        if (!map) {
+            map = mapOfRun(record);
+        }
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(silver());
+        {
+            QPainter painter(&picture);
+            painter.setFont(font);
+            paintDifferenceMap(painter, *map, area);
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, request, map, picture = std::move(picture)]() mutable {
+                mapArrived(request, std::move(map), std::move(picture));
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void TGrafikForm::mapArrived(unsigned request, std::shared_ptr<const DifferenceMap> map,
                              QImage picture)
 {
-    if (mMapWorker.joinable()) {
-        mMapWorker.join();
-    }
+    mMapWorker.drop();
     if (request != mMapRequest) {
         // Drawn for another size or an earlier opening.
         if (mMapPending) {

@@ -6,8 +6,8 @@
 #include <QSize>
 
 #include <memory>
-#include <thread>
 
+#include "common/fast/concurrency.h"
 #include "graphic/scene.h"
 
 class QCheckBox;
@@ -100,7 +100,7 @@ private:
     bool mMapPending = false;
     PictureKey mMapWanted;
     unsigned mMapRequest = 0;
-    std::thread mMapWorker;
+    Ahead<void> mMapWorker;
 
     QFrame *GrafikPanel;
     QFrame *Bevel3;

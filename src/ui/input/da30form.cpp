@@ -6,9 +6,9 @@
 
 #include "input/coordinatelist.h"
 #include "job/workbench.h"
-#include "ui/platform/qtencoding.h"
-#include "ui/platform/qtlook.h"
+#include "ui/look/qtencoding.h"
 #include "ui/widgets/fixedtextview.h"
+#include "ui/widgets/windowlook.h"
 
 namespace kubato {
 

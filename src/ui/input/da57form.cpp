@@ -7,8 +7,8 @@
 
 #include "job/workbench.h"
 #include "platform/messagebox.h"
-#include "ui/platform/qtencoding.h"
-#include "ui/platform/qtlook.h"
+#include "ui/look/qtencoding.h"
+#include "ui/look/qtlook.h"
 
 namespace kubato {
 

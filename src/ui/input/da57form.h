@@ -3,7 +3,7 @@
 #include <array>
 
 #include "input/controlvalues.h"
-#include "ui/platform/qtfixeddialog.h"
+#include "ui/widgets/fixeddialog.h"
 
 class QLabel;
 class QLineEdit;

@@ -4,7 +4,7 @@
 
 #include "input/trianglemesh.h"
 #include "job/workbench.h"
-#include "ui/platform/qtencoding.h"
+#include "ui/look/qtencoding.h"
 #include "ui/widgets/fixedtextview.h"
 
 namespace kubato {

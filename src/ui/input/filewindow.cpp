@@ -11,9 +11,9 @@
 #include "platform/waitcursor.h"
 #include "ui/input/surfacechoice.h"
 #include "ui/lists/messform.h"
-#include "ui/platform/qtencoding.h"
-#include "ui/platform/qtlook.h"
+#include "ui/look/qtencoding.h"
 #include "ui/widgets/fixedtextview.h"
+#include "ui/widgets/windowlook.h"
 
 namespace kubato {
 

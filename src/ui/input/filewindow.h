@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/platform/qtfixeddialog.h"
+#include "ui/widgets/fixeddialog.h"
 
 class QFrame;
 class QPushButton;

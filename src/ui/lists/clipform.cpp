@@ -5,8 +5,9 @@
 #include <QScrollBar>
 
 #include "platform/clipboard.h"
-#include "ui/platform/qtlook.h"
+#include "ui/look/qtlook.h"
 #include "ui/widgets/fixedtextview.h"
+#include "ui/widgets/windowlook.h"
 
 namespace kubato {
 

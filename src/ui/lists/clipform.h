@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ui/platform/qtfixeddialog.h"
+#include "ui/widgets/fixeddialog.h"
 
 class QEvent;
 class QPushButton;

@@ -11,9 +11,10 @@
 #include "lists/printlist.h"
 #include "platform/printdialog.h"
 #include "ui/lists/clipform.h"
-#include "ui/lists/listpictures.h"
-#include "ui/platform/qtlook.h"
+#include "ui/look/qtlook.h"
+#include "ui/paint/listpictures.h"
 #include "ui/widgets/fixedtextview.h"
+#include "ui/widgets/windowlook.h"
 
 namespace kubato {
 

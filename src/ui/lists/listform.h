@@ -7,7 +7,7 @@
 #include <array>
 
 #include "common/textlist.h"
-#include "ui/platform/qtfixeddialog.h"
+#include "ui/widgets/fixeddialog.h"
 
 class QPushButton;
 class QShowEvent;

@@ -6,8 +6,9 @@
 #include "common/textlist.h"
 #include "job/outcomes.h"
 #include "platform/messagebox.h"
-#include "ui/platform/qtlook.h"
+#include "ui/look/qtlook.h"
 #include "ui/widgets/fixedtextview.h"
+#include "ui/widgets/windowlook.h"
 
 namespace kubato {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "input/checkreport.h"
-#include "ui/platform/qtfixeddialog.h"
+#include "ui/widgets/fixeddialog.h"
 
 class QPushButton;
 

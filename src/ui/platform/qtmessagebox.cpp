@@ -8,8 +8,8 @@
 #include <QSpacerItem>
 #include <QStyle>
 
-#include "ui/platform/qtencoding.h"
-#include "ui/platform/qtfixeddialog.h"
+#include "ui/look/qtencoding.h"
+#include "ui/widgets/fixeddialog.h"
 
 namespace kubato {
 

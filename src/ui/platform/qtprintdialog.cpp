@@ -6,7 +6,7 @@
 
 #include "ui/platform/qtprinttarget.h"
 
-#include "ui/platform/qtfixeddialog.h"
+#include "ui/widgets/fixeddialog.h"
 
 namespace kubato {
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "ui/platform/qtencoding.h"
+#include "ui/look/qtencoding.h"
 
 namespace kubato {
 

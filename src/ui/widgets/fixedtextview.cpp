@@ -1,22 +1,22 @@
 #include "ui/widgets/fixedtextview.h"
 
 #include <QApplication>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QShortcut>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
+#include "common/caretrules.h"
 #include "common/cp1252.h"
-#include "ui/platform/qtclipboard.h"
-#include "ui/platform/qtencoding.h"
-#include "ui/platform/qtlook.h"
+#include "platform/clipboard.h"
+#include "ui/look/qtencoding.h"
+#include "ui/look/systemclipboard.h"
+#include "ui/widgets/findbar.h"
 
 namespace kubato {
 
@@ -27,36 +27,21 @@ namespace {
 // The room between the frame and the text, as a plain-text document keeps it.
 constexpr int Margin = 4;
 
-bool isWordByte(char c)
+// The keys that move the caret, as the caret rules name them.
+std::optional<CaretKey> caretKeyOf(int key)
 {
-    const auto b = static_cast<unsigned char>(c);
-    return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b == '_' ||
-           b == '.' || b == ',' || b >= 0xC0;
-}
-
-// The bytes of a pasted text with each of its line breaks (CR LF, a lone CR, a lone LF) as
-// CR LF.
-std::string withCrLf(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size() + text.size() / 16);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-            out += "\r\n";
-        } else {
-            out += text[i];
+    constexpr std::pair<int, CaretKey> keys[] = {
+        {Qt::Key_Left, CaretKey::Left},     {Qt::Key_Right, CaretKey::Right},
+        {Qt::Key_Up, CaretKey::Up},         {Qt::Key_Down, CaretKey::Down},
+        {Qt::Key_PageUp, CaretKey::PageUp}, {Qt::Key_PageDown, CaretKey::PageDown},
+        {Qt::Key_Home, CaretKey::Home},     {Qt::Key_End, CaretKey::End},
+    };
+    for (const auto &[qtKey, caretKey] : keys) {
+        if (qtKey == key) {
+            return caretKey;
         }
     }
-    return out;
-}
-
-Clipboard &systemClipboard()
-{
-    static QtClipboard clipboard;
-    return clipboard;
+    return std::nullopt;
 }
 
 } // namespace
@@ -68,29 +53,7 @@ FixedTextView::FixedTextView(QWidget *parent) : QAbstractScrollArea(parent)
     viewport()->setAutoFillBackground(true);
     viewport()->setBackgroundRole(QPalette::Base);
     setAttribute(Qt::WA_InputMethodEnabled, false);
-
-    mBar = new QFrame(this);
-    mBar->setObjectName(u"FindBar"_s);
-    mBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setSilverBackground(*mBar);
-    auto *layout = new QHBoxLayout(mBar);
-    layout->setContentsMargins(4, 2, 4, 2);
-    layout->setSpacing(6);
-    mBarLabel = new QLabel(mBar);
-    mBarLabel->setFont(msSansSerif(8));
-    mFindField = new QLineEdit(mBar);
-    mFindField->setObjectName(u"FindField"_s);
-    mFindField->setFont(msSansSerif(8));
-    mBarNote = new QLabel(mBar);
-    mBarNote->setObjectName(u"FindNote"_s);
-    mBarNote->setFont(msSansSerif(8));
-    layout->addWidget(mBarLabel);
-    layout->addWidget(mFindField, 1);
-    layout->addWidget(mBarNote);
-    mBar->hide();
-    // Enter and Escape in the field belong to the bar, not to the window's buttons.
-    mFindField->installEventFilter(this);
-
+    mBar = new FindBar(*this);
     mStore.setText({});
     updateScrollBars();
 }
@@ -180,7 +143,7 @@ void FixedTextView::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
-    placeBar();
+    mBar->place();
 }
 
 void FixedTextView::scrollContentsBy(int, int)
@@ -335,8 +298,13 @@ void FixedTextView::selectAll()
 
 void FixedTextView::copy()
 {
-    if (hasSelection()) {
-        (mClipboard != nullptr ? *mClipboard : systemClipboard()).setText(selectedText());
+    if (!hasSelection()) {
+        return;
+    }
+    if (mClipboard != nullptr) {
+        mClipboard->setText(selectedText());
+    } else {
+        setSystemClipboardText(selectedText());
     }
 }
 
@@ -353,7 +321,7 @@ void FixedTextView::paste()
     if (mReadOnly) {
         return;
     }
-    const std::string text = (mClipboard != nullptr ? *mClipboard : systemClipboard()).text();
+    const std::string text = mClipboard != nullptr ? mClipboard->text() : systemClipboardText();
     if (!text.empty()) {
         edit(withCrLf(text));
     }
@@ -389,124 +357,35 @@ void FixedTextView::edit(std::string_view bytes, bool typing)
 void FixedTextView::removeOrMove(bool forward)
 {
     if (!hasSelection()) {
-        TextPos other = mCaret;
-        if (forward) {
-            other = mCaret.column < static_cast<long>(mStore.line(mCaret.line).size())
-                        ? TextPos{mCaret.line, mCaret.column + 1}
-                        : TextPos{mCaret.line + 1, 0};
-        } else {
-            other = mCaret.column > 0 ? TextPos{mCaret.line, mCaret.column - 1}
-                    : mCaret.line > 0
-                        ? TextPos{mCaret.line - 1,
-                                  static_cast<long>(mStore.line(mCaret.line - 1).size())}
-                        : mCaret;
-        }
-        mAnchor = mStore.clamp(other);
+        mAnchor = removalEnd(mStore, mCaret, forward);
     }
     if (hasSelection()) {
         edit({});
     }
 }
 
-TextPos FixedTextView::wordStart(TextPos pos) const
-{
-    const std::string_view line = mStore.line(pos.line);
-    long c = pos.column;
-    while (c > 0 && !isWordByte(line[static_cast<std::size_t>(c - 1)])) {
-        --c;
-    }
-    while (c > 0 && isWordByte(line[static_cast<std::size_t>(c - 1)])) {
-        --c;
-    }
-    return {pos.line, c};
-}
-
-TextPos FixedTextView::wordEnd(TextPos pos) const
-{
-    const std::string_view line = mStore.line(pos.line);
-    const long size = static_cast<long>(line.size());
-    long c = pos.column;
-    while (c < size && isWordByte(line[static_cast<std::size_t>(c)])) {
-        ++c;
-    }
-    while (c < size && !isWordByte(line[static_cast<std::size_t>(c)])) {
-        ++c;
-    }
-    return {pos.line, c};
-}
-
 bool FixedTextView::handleMove(QKeyEvent *event)
 {
-    const bool select = event->modifiers() & Qt::ShiftModifier;
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    const long lineSize = static_cast<long>(mStore.line(mCaret.line).size());
-    TextPos to = mCaret;
-    bool vertical = false;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        if (hasSelection() && !select) {
-            to = std::min(mAnchor, mCaret);
-        } else if (ctrl) {
-            to = mCaret.column == 0 && mCaret.line > 0
-                     ? TextPos{mCaret.line - 1,
-                               static_cast<long>(mStore.line(mCaret.line - 1).size())}
-                     : wordStart(mCaret);
-        } else if (mCaret.column > 0) {
-            to.column = mCaret.column - 1;
-        } else if (mCaret.line > 0) {
-            to = {mCaret.line - 1, static_cast<long>(mStore.line(mCaret.line - 1).size())};
-        }
-        break;
-    case Qt::Key_Right:
-        if (hasSelection() && !select) {
-            to = std::max(mAnchor, mCaret);
-        } else if (mCaret.column < lineSize) {
-            to = ctrl ? wordEnd(mCaret) : TextPos{mCaret.line, mCaret.column + 1};
-        } else if (mCaret.line + 1 < mStore.lineCount()) {
-            to = {mCaret.line + 1, 0};
-        }
-        break;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown: {
-        if (ctrl && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
-            QScrollBar *v = verticalScrollBar();
-            v->setValue(v->value() + (event->key() == Qt::Key_Up ? -1 : 1));
-            return true;
-        }
-        const long step =
-            event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ? 1 : visibleLineCount();
-        const bool up = event->key() == Qt::Key_Up || event->key() == Qt::Key_PageUp;
-        if (mWantedColumn < 0) {
-            mWantedColumn = mCaret.column;
-        }
-        if (step > 1) {
-            QScrollBar *v = verticalScrollBar();
-            v->setValue(v->value() + static_cast<int>(up ? -step : step));
-        }
-        to = {up ? mCaret.line - step : mCaret.line + step, mWantedColumn};
-        if (to.line < 0) {
-            to = {0, 0};
-        } else if (to.line >= mStore.lineCount()) {
-            to = mStore.end();
-        }
-        vertical = true;
-        break;
-    }
-    case Qt::Key_Home:
-        to = ctrl ? TextPos{0, 0} : TextPos{mCaret.line, 0};
-        break;
-    case Qt::Key_End:
-        to = ctrl ? mStore.end() : TextPos{mCaret.line, lineSize};
-        break;
-    default:
+    const std::optional<CaretKey> key = caretKeyOf(event->key());
+    if (!key) {
         return false;
     }
-    if (!vertical) {
-        mWantedColumn = -1;
+    const bool select = event->modifiers() & Qt::ShiftModifier;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    if (ctrl && (*key == CaretKey::Up || *key == CaretKey::Down)) {
+        // Ctrl with an arrow up or down scrolls by a line and leaves the caret.
+        QScrollBar *v = verticalScrollBar();
+        v->setValue(v->value() + (*key == CaretKey::Up ? -1 : 1));
+        return true;
     }
-    moveCaret(to, select);
+    const CaretStep step =
+        caretStep(mStore, {mCaret, mAnchor, mWantedColumn}, *key, select, ctrl, visibleLineCount());
+    if (step.scroll != 0) {
+        QScrollBar *v = verticalScrollBar();
+        v->setValue(v->value() + static_cast<int>(step.scroll));
+    }
+    mWantedColumn = step.wantedColumn;
+    moveCaret(step.to, select);
     return true;
 }
 
@@ -567,7 +446,7 @@ void FixedTextView::keyPressEvent(QKeyEvent *event)
     } else if (event->key() == Qt::Key_F3) {
         findAgain();
     } else if (event->key() == Qt::Key_Escape && mBar->isVisible()) {
-        closeBar();
+        mBar->dismiss();
     } else if (mReadOnly && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         emit lineActivated(mCaret.line);
         event->ignore(); // the window's default button still answers Enter
@@ -604,111 +483,37 @@ void FixedTextView::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    const TextPos at = positionAt(event->position().toPoint());
-    const std::string_view line = mStore.line(at.line);
-    long from = at.column;
-    long to = at.column;
-    while (from > 0 && isWordByte(line[static_cast<std::size_t>(from - 1)])) {
-        --from;
-    }
-    while (to < static_cast<long>(line.size()) && isWordByte(line[static_cast<std::size_t>(to)])) {
-        ++to;
-    }
-    setSelection({at.line, from}, {at.line, to});
+    const auto [from, to] = wordAround(mStore, positionAt(event->position().toPoint()));
+    setSelection(from, to);
     mSelecting = false;
     if (mReadOnly) {
-        emit lineActivated(at.line);
+        emit lineActivated(from.line);
     }
 }
 
 void FixedTextView::openFindBar()
 {
-    openBar(BarMode::Find);
+    mBar->openFind();
 }
 
 void FixedTextView::openGoToBar()
 {
-    openBar(BarMode::GoTo);
+    mBar->openGoTo();
 }
 
 void FixedTextView::findAgain()
 {
-    if (mBar->isVisible() && mBarMode == BarMode::Find) {
-        barEntered();
-    } else if (mLastFind.empty()) {
-        openFindBar();
-    } else if (!findNext(mLastFind)) {
-        openFindBar();
-        mBarNote->setText(u"Nicht gefunden"_s);
-    }
+    mBar->findAgain();
+}
+
+QLineEdit *FixedTextView::findField() const
+{
+    return mBar->field();
 }
 
 QString FixedTextView::findNote() const
 {
-    return mBar->isVisible() ? mBarNote->text() : QString();
-}
-
-void FixedTextView::openBar(BarMode mode)
-{
-    mBarMode = mode;
-    mBarLabel->setText(mode == BarMode::Find ? u"Suchen nach:"_s : u"Gehe zu Zeile:"_s);
-    mFindField->setText(mode == BarMode::Find ? fromCp1252(mLastFind)
-                                              : QString::number(mCaret.line + 1));
-    mBarNote->clear();
-    placeBar();
-    mBar->show();
-    mFindField->selectAll();
-    mFindField->setFocus();
-}
-
-void FixedTextView::closeBar()
-{
-    mBar->hide();
-    setFocus();
-}
-
-void FixedTextView::placeBar()
-{
-    const int height = mFindField->sizeHint().height() + 6;
-    const QRect area = viewport()->geometry();
-    mBar->setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
-}
-
-void FixedTextView::barEntered()
-{
-    const QString entry = mFindField->text();
-    if (mBarMode == BarMode::GoTo) {
-        bool ok = false;
-        const long line = entry.trimmed().toLong(&ok);
-        if (!ok || line < 1 || line > mStore.lineCount()) {
-            mBarNote->setText(u"Zeile 1 bis %1"_s.arg(mStore.lineCount()));
-            return;
-        }
-        closeBar();
-        goToLine(line);
-        return;
-    }
-    if (entry.isEmpty()) {
-        return;
-    }
-    mLastFind = toCp1252(entry);
-    mBarNote->setText(findNext(mLastFind) ? QString() : u"Nicht gefunden"_s);
-}
-
-bool FixedTextView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == mFindField && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F3) {
-            barEntered();
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
-            closeBar();
-            return true;
-        }
-    }
-    return QAbstractScrollArea::eventFilter(watched, event);
+    return mBar->note();
 }
 
 void addFindShortcuts(QWidget &window, FixedTextView &view)

@@ -13,7 +13,8 @@
 // selected bytes as they stand, breaks included.
 //
 // Ctrl+F opens a find bar along the bottom edge ("Suchen nach:"; Enter and F3 go to the next
-// hit, the bar tells when there is none), Ctrl+G the same bar as "Gehe zu Zeile:".
+// hit, the bar tells when there is none), Ctrl+G the same bar as "Gehe zu Zeile:" (FindBar).
+// Where the keys take the caret is said in common/caretrules.h.
 
 #include <QAbstractScrollArea>
 
@@ -22,15 +23,14 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/widgets/textstore.h"
+#include "common/textstore.h"
 
-class QLabel;
 class QLineEdit;
-class QFrame;
 
 namespace kubato {
 
 class Clipboard;
+class FindBar;
 
 class FixedTextView : public QAbstractScrollArea {
     Q_OBJECT
@@ -96,7 +96,7 @@ public:
     // The next hit of the text last searched for (the bar opens when there is none yet).
     void findAgain();
     // The find bar's field and its note (for tests and for the windows' shortcuts).
-    QLineEdit *findField() const { return mFindField; }
+    QLineEdit *findField() const;
     QString findNote() const;
 
 signals:
@@ -116,11 +116,8 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class BarMode { Find, GoTo };
-
     qreal charWidth() const;
     int lineHeight() const;
     TextPos positionAt(QPoint viewportPoint) const;
@@ -133,12 +130,6 @@ private:
     void removeOrMove(bool forward);
     bool handleMove(QKeyEvent *event);
     bool handleEdit(QKeyEvent *event);
-    TextPos wordStart(TextPos pos) const;
-    TextPos wordEnd(TextPos pos) const;
-    void openBar(BarMode mode);
-    void closeBar();
-    void barEntered();
-    void placeBar();
 
     TextStore mStore;
     TextPos mCaret;
@@ -148,13 +139,7 @@ private:
     bool mReadOnly = false;
     bool mSelecting = false;
     Clipboard *mClipboard = nullptr;
-
-    QFrame *mBar = nullptr;
-    QLabel *mBarLabel = nullptr;
-    QLineEdit *mFindField = nullptr;
-    QLabel *mBarNote = nullptr;
-    BarMode mBarMode = BarMode::Find;
-    std::string mLastFind;
+    FindBar *mBar = nullptr;
 };
 
 // The shortcuts of the find bar (Ctrl+F, F3, Ctrl+G) for a whole window, leading to view

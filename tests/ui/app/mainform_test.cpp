@@ -9,7 +9,7 @@
 #include "ui/app/lamp.h"
 #include "ui/lists/ergform.h"
 #include "ui/lists/protoform.h"
-#include "ui/platform/qtencoding.h"
+#include "ui/look/qtencoding.h"
 #include "ui/programfixture.h"
 
 namespace kubato::test {

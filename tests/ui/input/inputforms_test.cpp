@@ -4,7 +4,7 @@
 
 #include "common/cp1252.h"
 #include "ui/app/lamp.h"
-#include "ui/platform/qtencoding.h"
+#include "ui/look/qtencoding.h"
 #include "ui/programfixture.h"
 
 namespace kubato::test {

@@ -7,7 +7,7 @@
 #include "landxmlwriter.h"
 #include "ui/input/surfacechoice.h"
 #include "ui/lists/ergform.h"
-#include "ui/platform/qtencoding.h"
+#include "ui/look/qtencoding.h"
 #include "ui/programfixture.h"
 
 #include <algorithm>

@@ -21,8 +21,8 @@
 #include "ui/lists/ergform.h"
 #include "ui/lists/protoform.h"
 #include "ui/lists/verglform.h"
+#include "ui/look/qtencoding.h"
 #include "ui/platform/qtclipboard.h"
-#include "ui/platform/qtencoding.h"
 #include "ui/programfixture.h"
 
 namespace kubato::test {

@@ -17,12 +17,12 @@
 #include "support/qt/modal.h"
 #include "support/qt/pdfprinter.h"
 #include "support/testfiles.h"
+#include "ui/look/qtencoding.h"
 #include "ui/platform/qtclipboard.h"
-#include "ui/platform/qtencoding.h"
 #include "ui/platform/qtfilechooser.h"
-#include "ui/platform/qtlook.h"
 #include "ui/platform/qtmessagebox.h"
 #include "ui/platform/qtprinttarget.h"
+#include "ui/widgets/windowlook.h"
 
 namespace kubato::test {
 namespace {

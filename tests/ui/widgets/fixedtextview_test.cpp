@@ -13,9 +13,9 @@
 #include "input/trianglemesh.h"
 #include "support/portdoubles.h"
 #include "support/reblines.h"
-#include "ui/platform/qtlook.h"
 #include "ui/programfixture.h"
 #include "ui/widgets/fixedtextview.h"
+#include "ui/widgets/windowlook.h"
 
 namespace kubato::test {
 namespace {

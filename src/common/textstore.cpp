@@ -1,4 +1,4 @@
-#include "ui/widgets/textstore.h"
+#include "common/textstore.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "ui/graphic/graphicpictures.h"
+#include "ui/paint/graphicpictures.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -12,9 +12,9 @@
 #include "common/fast/concurrency.h"
 #include "map/differencemap.h"
 #include "map/maplegend.h"
-#include "ui/graphic/qtdrawingsurface.h"
-#include "ui/platform/qtencoding.h"
-#include "ui/platform/qtlook.h"
+#include "ui/look/qtencoding.h"
+#include "ui/look/qtlook.h"
+#include "ui/paint/qtdrawingsurface.h"
 
 namespace kubato {
 
@@ -56,11 +56,16 @@ QImage meshImage(const GraphicTexts &texts, const GraphicChoices &choices, QSize
                 end = graphic.drawMeshes(layerSurface, portions[1], middle);
             },
             [&] { graphic.drawMeshes(surface, portions[0], {}); });
+        // The first portion is all on the picture before the layer goes over it.
+        surface.flush();
         painter.drawImage(0, 0, layer);
     } else {
         end = graphic.drawMeshes(surface, texts.triangleText, {});
     }
     graphic.drawEnd(surface, end);
+    // All drawn before the picture is handed on.
+    surface.flush();
+    painter.end();
     return picture;
 }
 

@@ -1,9 +1,10 @@
-#include "ui/platform/qtfixeddialog.h"
+#include "ui/widgets/fixeddialog.h"
 
 #include <QApplication>
 #include <QHideEvent>
 
-#include "ui/platform/qtlook.h"
+#include "ui/look/qtlook.h"
+#include "ui/widgets/windowlook.h"
 
 namespace kubato {
 

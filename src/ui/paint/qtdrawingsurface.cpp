@@ -1,4 +1,4 @@
-#include "ui/graphic/qtdrawingsurface.h"
+#include "ui/paint/qtdrawingsurface.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -6,14 +6,16 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPoint>
+#include <QRect>
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
-#include "ui/platform/qtencoding.h"
+#include "ui/look/qtencoding.h"
 
 namespace kubato {
 
@@ -165,6 +167,30 @@ void setPixels(std::uint64_t mask, QRgb colour, unsigned char *at, qsizetype byt
     }
 }
 
+// Tiny triangles are set on a layer, not on the painter's image: Qt documents writing the
+// pixels of an image, but not of one a painter is active on. The layer never has a painter;
+// it reaches the image through QPainter::drawImage a tile at a time, before anything else is
+// drawn over the tile and when the surface is flushed, so the image gets its pixels in the
+// order of the calls. Its pixels are opaque or fully transparent, so laid over the image they
+// replace or keep its pixels exactly.
+constexpr int Tile = 16;
+
+// A shape's pixels lie at most this far beyond the box of its corners (the pen's own pixel and
+// one more for its corners' rounding).
+constexpr int StrokeMargin = 2;
+
+QRect boxOf(std::span<const PixelPoint> points)
+{
+    const auto [minX, maxX] =
+        std::minmax_element(points.begin(), points.end(),
+                            [](const PixelPoint &a, const PixelPoint &b) { return a.x < b.x; });
+    const auto [minY, maxY] =
+        std::minmax_element(points.begin(), points.end(),
+                            [](const PixelPoint &a, const PixelPoint &b) { return a.y < b.y; });
+    return QRect(QPoint(minX->x, minY->y), QPoint(maxX->x, maxY->y))
+        .adjusted(-StrokeMargin, -StrokeMargin, StrokeMargin, StrokeMargin);
+}
+
 } // namespace
 
 QtDrawingSurface::QtDrawingSurface(QPainter &painter)
@@ -182,19 +208,23 @@ QtDrawingSurface::QtDrawingSurface(QPainter &painter)
     mPainter.setBackgroundMode(Qt::TransparentMode);
     QPaintDevice *device = mPainter.device();
     if (device != nullptr && device->devType() == QInternal::Image) {
-        auto *image = static_cast<QImage *>(device);
+        const auto *image = static_cast<const QImage *>(device);
         const bool wholePixels = image->format() == QImage::Format_RGB32 ||
                                  image->format() == QImage::Format_ARGB32_Premultiplied ||
                                  image->format() == QImage::Format_ARGB32;
-        // Not shared, so that its pixels are the ones the painter draws on.
-        if (wholePixels && image->isDetached() && !mPainter.hasClipping() &&
+        if (wholePixels && !mPainter.hasClipping() &&
             !mPainter.testRenderHint(QPainter::Antialiasing) && mPainter.transform().isIdentity() &&
             mPainter.compositionMode() == QPainter::CompositionMode_SourceOver) {
-            mImage = image;
-            mBits = image->bits();
+            mTiny = true;
+            mCanvas = image->size();
             mPenPixel = qRgb(BlackColour.red, BlackColour.green, BlackColour.blue);
         }
     }
+}
+
+QtDrawingSurface::~QtDrawingSurface()
+{
+    flush();
 }
 
 void QtDrawingSurface::fillRect(int left, int top, int right, int bottom, Rgb colour)
@@ -202,7 +232,9 @@ void QtDrawingSurface::fillRect(int left, int top, int right, int bottom, Rgb co
     if (right <= left || bottom <= top) {
         return;
     }
-    mPainter.fillRect(QRect(left, top, right - left, bottom - top), toColour(colour));
+    const QRect rect(left, top, right - left, bottom - top);
+    flush(rect);
+    mPainter.fillRect(rect, toColour(colour));
 }
 
 void QtDrawingSurface::setPen(Rgb colour)
@@ -243,34 +275,100 @@ void QtDrawingSurface::polygon(std::span<const PixelPoint> corners)
     if (corners.empty() || drawnAsTinyShape(corners)) {
         return;
     }
+    flush(boxOf(corners));
     const QVarLengthArray<QPoint, 8> points = toQPoints(corners);
     mPainter.drawPolygon(points.constData(), static_cast<int>(points.size()));
 }
 
 bool QtDrawingSurface::drawnAsTinyShape(std::span<const PixelPoint> corners)
 {
-    if (mImage == nullptr || corners.size() != 3) {
+    if (!mTiny || corners.size() != 3) {
         return false;
     }
     const auto [minX, maxX] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
     const auto [minY, maxY] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
     // Within the box, and the window around it within the image.
     if (maxX - minX >= TinyBox || maxY - minY >= TinyBox || minX < 1 || minY < 1 ||
-        minX - 1 + Window > mImage->width() || minY - 1 + Window > mImage->height()) {
+        minX - 1 + Window > mCanvas.width() || minY - 1 + Window > mCanvas.height()) {
         return false;
     }
     const TinyPixels &pixels = tinyShapes()[shapeKey(corners, minX, minY)][mFillColour ? 1 : 0];
     if (pixels.pen == NotTabled) {
         return false;
     }
-    const qsizetype bytesPerLine = mImage->bytesPerLine();
-    unsigned char *window = mBits + static_cast<qsizetype>(minY - 1) * bytesPerLine +
+    if (mLayer.isNull()) {
+        mLayer = QImage(mCanvas, QImage::Format_ARGB32_Premultiplied);
+        mLayer.fill(Qt::transparent);
+        mTilesAcross = (mCanvas.width() + Tile - 1) / Tile;
+        mTileHeld.assign(static_cast<std::size_t>(mTilesAcross) *
+                             static_cast<std::size_t>((mCanvas.height() + Tile - 1) / Tile),
+                         0);
+    }
+    const qsizetype bytesPerLine = mLayer.bytesPerLine();
+    unsigned char *window = mLayer.bits() + static_cast<qsizetype>(minY - 1) * bytesPerLine +
                             static_cast<qsizetype>(minX - 1) * 4;
     if (mFillColour) {
         setPixels(pixels.fill, mFillPixel, window, bytesPerLine);
     }
     setPixels(pixels.pen, mPenPixel, window, bytesPerLine);
+    // The window is smaller than a tile, so its corners name every tile it meets.
+    for (const int y : {minY - 1, minY - 2 + Window}) {
+        for (const int x : {minX - 1, minX - 2 + Window}) {
+            const auto tile = static_cast<std::size_t>(y / Tile * mTilesAcross + x / Tile);
+            if (!mTileHeld[tile]) {
+                mTileHeld[tile] = 1;
+                mHeldTiles.push_back(tile);
+            }
+        }
+    }
     return true;
+}
+
+void QtDrawingSurface::flush()
+{
+    for (const std::size_t tile : mHeldTiles) {
+        if (mTileHeld[tile]) {
+            flushTile(tile);
+        }
+    }
+    mHeldTiles.clear();
+}
+
+void QtDrawingSurface::flush(const QRect &area)
+{
+    if (mHeldTiles.empty()) {
+        return;
+    }
+    const QRect within = area.intersected(QRect(QPoint(0, 0), mCanvas));
+    if (within.isEmpty()) {
+        return;
+    }
+    for (int row = within.top() / Tile; row <= within.bottom() / Tile; ++row) {
+        for (int column = within.left() / Tile; column <= within.right() / Tile; ++column) {
+            const auto tile = static_cast<std::size_t>(row * mTilesAcross + column);
+            if (mTileHeld[tile]) {
+                flushTile(tile);
+            }
+        }
+    }
+    // The list keeps the tiles flushed here until it outgrows the tiles there are.
+    if (mHeldTiles.size() > 2 * mTileHeld.size()) {
+        std::erase_if(mHeldTiles, [this](std::size_t tile) { return !mTileHeld[tile]; });
+    }
+}
+
+void QtDrawingSurface::flushTile(std::size_t tile)
+{
+    const int column = static_cast<int>(tile % static_cast<std::size_t>(mTilesAcross));
+    const int row = static_cast<int>(tile / static_cast<std::size_t>(mTilesAcross));
+    const QRect rect =
+        QRect(column * Tile, row * Tile, Tile, Tile).intersected(QRect(QPoint(0, 0), mCanvas));
+    mPainter.drawImage(rect.topLeft(), mLayer, rect);
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        std::memset(mLayer.scanLine(y) + static_cast<qsizetype>(rect.left()) * 4, 0,
+                    static_cast<std::size_t>(rect.width()) * 4);
+    }
+    mTileHeld[tile] = 0;
 }
 
 void QtDrawingSurface::polyline(std::span<const PixelPoint> points)
@@ -278,12 +376,15 @@ void QtDrawingSurface::polyline(std::span<const PixelPoint> points)
     if (points.empty()) {
         return;
     }
+    flush(boxOf(points));
     const QVarLengthArray<QPoint, 8> qpoints = toQPoints(points);
     mPainter.drawPolyline(qpoints.constData(), static_cast<int>(qpoints.size()));
 }
 
 void QtDrawingSurface::text(PixelPoint topLeft, std::string_view text)
 {
+    // A text's glyphs may reach beyond its box: whatever is held back goes first.
+    flush();
     // Texts are black whatever the pen; the fill, when set, paints the text's box.
     const bool opaque = mFillColour.has_value();
     mPainter.setPen(QPen(Qt::black));

@@ -1,39 +1,14 @@
 #pragma once
 
-// The look the windows share: the fonts they name, the colours of window backgrounds and text
-// views, and the placing of a window in the middle of the screen.
+// The look of the program's windows: silver backgrounds, the colours and fonts of text views,
+// and the place of a window in the middle of the screen.
 
-#include <QColor>
-#include <QFont>
-
-class QTextEdit;
+class QColor;
 class QWidget;
 
 namespace kubato {
 
 class FixedTextView;
-
-// Makes the font names of the windows resolve to fitting fonts: "MS Sans Serif" to a sans
-// font of Arial's metrics. ("Courier New" already resolves to Liberation Mono through
-// fontconfig.) Call once, before the first window.
-void installFontSubstitutes();
-
-QFont msSansSerif(int pointSize);
-QFont courierNew(int pointSize);
-QFont fontWithPixelHeight(const QString &family, int pixels);
-
-inline QColor silver()
-{
-    return {192, 192, 192};
-}
-inline QColor viewGrey()
-{
-    return {216, 216, 216};
-}
-inline QColor navy()
-{
-    return {0, 0, 128};
-}
 
 // Window and button background silver, as all the program's windows have.
 void setSilverBackground(QWidget &widget);

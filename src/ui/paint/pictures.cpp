@@ -1,4 +1,4 @@
-#include "ui/app/pictures.h"
+#include "ui/paint/pictures.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "ui/platform/qtlook.h"
+#include "ui/look/qtlook.h"
 
 namespace kubato {
 

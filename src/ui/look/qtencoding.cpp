@@ -1,4 +1,4 @@
-#include "ui/platform/qtencoding.h"
+#include "ui/look/qtencoding.h"
 
 #include <QStringList>
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/textstore.h"
 #include "support/reblines.h"
-#include "ui/widgets/textstore.h"
 
 namespace kubato {
 namespace {

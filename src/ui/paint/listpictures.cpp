@@ -1,4 +1,4 @@
-#include "ui/lists/listpictures.h"
+#include "ui/paint/listpictures.h"
 
 #include <QFont>
 #include <QImage>
@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "ui/platform/qtlook.h"
+#include "ui/look/qtlook.h"
 
 namespace kubato {
 
