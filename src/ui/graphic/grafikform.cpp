@@ -302,9 +302,9 @@ void TGrafikForm::startMapWorker()
         mMapPending = false;
         return;
     }
-    // The worker gets copies of all it reads: the run's texts are shared, not copied. It posts
-    // the map back to the window's thread; without a second thread it draws it here at once,
-    // and the map still arrives through the window's event loop.
+    // The worker gets copies of all it reads: the run's texts are shared, not copied. It tells
+    // the window's thread when it is done; without a second thread it draws the map here at
+    // once, and the map still arrives through the window's event loop.
     mMapWorker.beginOrRun([this, record = *run, map = mMap, font = font(), size = mMapWanted.size,
                            area = drawingArea(), request = mMapRequest]() mutable {
         if (!map) {
@@ -317,30 +317,28 @@ void TGrafikForm::startMapWorker()
             painter.setFont(font);
             paintDifferenceMap(painter, *map, area);
         }
-        QMetaObject::invokeMethod(
-            this,
-            [this, request, map, picture = std::move(picture)]() mutable {
-                mapArrived(request, std::move(map), std::move(picture));
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, "mapDone", Qt::QueuedConnection);
+        return ArrivedMap{request, std::move(map), std::move(picture)};
     });
 }
 
-void TGrafikForm::mapArrived(unsigned request, std::shared_ptr<const DifferenceMap> map,
-                             QImage picture)
+void TGrafikForm::mapDone()
 {
-    mMapWorker.drop();
-    if (request != mMapRequest) {
+    if (!mMapWorker.valid()) {
+        return;
+    }
+    ArrivedMap arrived = mMapWorker.get();
+    if (arrived.request != mMapRequest) {
         // Drawn for another size or an earlier opening.
         if (mMapPending) {
             startMapWorker();
         }
         return;
     }
-    mMap = std::move(map);
+    mMap = std::move(arrived.map);
     mMapPending = false;
     if (differenceChosen() && mMapWanted == wantedPicture()) {
-        mPicture = std::move(picture);
+        mPicture = std::move(arrived.picture);
         mShown = mMapWanted;
         update();
     }

@@ -79,7 +79,8 @@ private:
     QImage meshPicture(const GraphicChoices &choices, QSize size, const DrawingArea &area) const;
     void requestMap();
     void startMapWorker();
-    void mapArrived(unsigned request, std::shared_ptr<const DifferenceMap> map, QImage picture);
+    // Takes the map the worker has drawn; the worker posts this when it is done.
+    Q_INVOKABLE void mapDone();
     std::shared_ptr<const DifferenceMap> mapNow();
 
     const Workbench &mWorkbench;
@@ -100,7 +101,14 @@ private:
     bool mMapPending = false;
     PictureKey mMapWanted;
     unsigned mMapRequest = 0;
-    Ahead<void> mMapWorker;
+    // What the worker hands over: the map and its picture for one request. It is taken with
+    // the worker's result, after the worker has ended, never through the posted event itself.
+    struct ArrivedMap {
+        unsigned request = 0;
+        std::shared_ptr<const DifferenceMap> map;
+        QImage picture;
+    };
+    Ahead<ArrivedMap> mMapWorker;
 
     QFrame *GrafikPanel;
     QFrame *Bevel3;
