@@ -11,10 +11,11 @@ function(kubato_add_test)
     if(NOT ARG_OWN_MAIN)
         target_link_libraries(${ARG_NAME} PRIVATE GTest::gtest_main)
     endif()
-    target_compile_definitions(${ARG_NAME} PRIVATE
-        KUBATO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
-        KUBATO_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples")
-    gtest_discover_tests(${ARG_NAME}
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+    target_compile_definitions(
+        ${ARG_NAME} PRIVATE KUBATO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+                            KUBATO_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples"
+    )
+    gtest_discover_tests(
+        ${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}"
+    )
 endfunction()
