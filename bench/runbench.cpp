@@ -5,8 +5,10 @@
 // on the largest job against the floor of reading both files and splitting them into lines,
 // with the peak memory of that run, and beside it the same run with the horizon comparison
 // (--compare-json), with every prism written (--prisms), and kubato-cli convert of the same
-// job written as LandXML; it also times the control graphic of the largest job and, in a build
-// with Qt, its first picture and the difference map painted offscreen as the window paints them.
+// job written as LandXML. These jobs lay both horizons on one grid; run and comparison are also
+// timed on a realistic job of the largest size, two surveys whose triangles cross. It also
+// times the control graphic of the largest job and, in a build with Qt, its first picture and
+// the difference map painted offscreen as the window paints them.
 // Every time is given as wall-clock time and as processor time; the processor time is the
 // steadier figure on a machine that other work shares.
 //
