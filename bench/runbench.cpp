@@ -5,8 +5,10 @@
 // on the largest job against the floor of reading both files and splitting them into lines,
 // with the peak memory of that run, and beside it the same run with the horizon comparison
 // (--compare-json), with every prism written (--prisms), and kubato-cli convert of the same
-// job written as LandXML; it also times the control graphic of the largest job and, in a build
-// with Qt, its first picture and the difference map painted offscreen as the window paints them.
+// job written as LandXML. These jobs lay both horizons on one grid; run and comparison are also
+// timed on a realistic job of the largest size, two surveys whose triangles cross. It also
+// times the control graphic of the largest job and, in a build with Qt, its first picture and
+// the difference map painted offscreen as the window paints them.
 // Every time is given as wall-clock time and as processor time; the processor time is the
 // steadier figure on a machine that other work shares.
 //
@@ -73,7 +75,8 @@ struct Job {
 Job makeJob(long wantedPoints)
 {
     Job job;
-    job.generated = generateJob({sideForPoints(wantedPoints), CoordinateType::DA45, 1});
+    job.generated =
+        generateJob({sideForPoints(wantedPoints), CoordinateType::DA45, 1, JobKind::Aligned});
     job.points = job.generated.pointCount;
     job.triangles = job.generated.triangleCount;
     job.input.coordinateText = job.generated.coordinates;
@@ -223,6 +226,84 @@ bool parseOptions(int argc, char **argv, Options &options)
     return !options.sizes.empty();
 }
 
+std::vector<std::string> cliRunArgs(const Options &options, const std::string &coords,
+                                    const std::string &triangles)
+{
+    return {options.cli,
+            "run",
+            "--coords",
+            coords,
+            "--da45",
+            "--triangles",
+            triangles,
+            "--kzo",
+            "1",
+            "--kzu",
+            "2",
+            "--date",
+            "01.01.2024",
+            "--protocol",
+            options.dir + "/protokoll.txt",
+            "--result",
+            options.dir + "/ergebnis.txt"};
+}
+
+std::vector<std::string> withComparison(const Options &options, std::vector<std::string> args)
+{
+    args.insert(args.end(), {"--compare-json", options.dir + "/vergleich.json"});
+    return args;
+}
+
+// kubato-cli run with and without the comparison on one job, the calls in turn.
+struct ComparedRuns {
+    TimedCalls run;
+    TimedCalls compare;
+    double inputBytes = 0;
+};
+
+// The realistic job of about the wanted number of points, two surveys whose triangles cross:
+// written to its own files and let go at once, so that it does not count in the peak memory
+// of the programs forked from this one.
+ComparedRuns realisticRuns(const Options &options, long wantedPoints, long &points,
+                           long &triangleCount)
+{
+    const std::string coords = options.dir + "/real.d45";
+    const std::string triangles = options.dir + "/real.d58";
+    double inputBytes = 0;
+    {
+        const GeneratedJob job =
+            generateJob({sideForPoints(wantedPoints), CoordinateType::DA45, 1, JobKind::Realistic});
+        writeFile(coords, job.coordinates);
+        writeFile(triangles, job.triangles);
+        inputBytes = static_cast<double>(job.coordinates.size() + job.triangles.size());
+        points = job.pointCount;
+        triangleCount = job.triangleCount;
+    }
+    const std::vector<std::string> runArgs = cliRunArgs(options, coords, triangles);
+    return {TimedCalls{runArgs}, TimedCalls{withComparison(options, runArgs)}, inputBytes};
+}
+
+void printComparedRuns(const char *title, long points, long triangles, const Times &run,
+                       const Times &compared, long peakKilobytes, long comparePeakKilobytes,
+                       double inputBytes, int status)
+{
+    std::printf("\nkubato-cli run mit und ohne --compare-json, %s, %s Punkte, %s Dreiecke "
+                "(Exit-Code %d):\n",
+                title, grouped(points).c_str(), grouped(triangles).c_str(), status);
+    std::printf("  %-36s Wand %7.3f s   CPU %7.3f s\n", "run", run.wall, run.cpu);
+    std::printf("  %-36s Wand %7.3f s   CPU %7.3f s\n", "run --compare-json", compared.wall,
+                compared.cpu);
+    // "ä" takes two bytes of the field width.
+    std::printf("  %-37s Wand %7.2f     CPU %7.2f\n", "Verhältnis", compared.wall / run.wall,
+                compared.cpu / run.cpu);
+    std::printf("  Spitzenspeicher run %.0f MB, mit Vergleich %.0f MB, Eingabedateien %.0f MB, "
+                "Verhältnis %.2f und %.2f\n",
+                static_cast<double>(peakKilobytes) / 1024.0,
+                static_cast<double>(comparePeakKilobytes) / 1024.0, inputBytes / 1048576.0,
+                static_cast<double>(peakKilobytes) * 1024.0 / inputBytes,
+                static_cast<double>(comparePeakKilobytes) * 1024.0 / inputBytes);
+}
+
 struct SizeRow {
     Job job;
     Times fast;
@@ -351,25 +432,8 @@ int main(int argc, char **argv)
     std::cerr << "kubato-cli run (" << grouped(largest.points) << " Punkte) ..." << std::endl;
     std::vector<Times> floorTimes;
     long lines = 0;
-    const std::vector<std::string> runArgs = {options.cli,
-                                              "run",
-                                              "--coords",
-                                              coords,
-                                              "--da45",
-                                              "--triangles",
-                                              triangles,
-                                              "--kzo",
-                                              "1",
-                                              "--kzu",
-                                              "2",
-                                              "--date",
-                                              "01.01.2024",
-                                              "--protocol",
-                                              options.dir + "/protokoll.txt",
-                                              "--result",
-                                              options.dir + "/ergebnis.txt"};
-    std::vector<std::string> compareArgs = runArgs;
-    compareArgs.insert(compareArgs.end(), {"--compare-json", options.dir + "/vergleich.json"});
+    const std::vector<std::string> runArgs = cliRunArgs(options, coords, triangles);
+    const std::vector<std::string> compareArgs = withComparison(options, runArgs);
     std::vector<std::string> prismArgs = runArgs;
     prismArgs.insert(prismArgs.end(), {"--prisms", options.dir + "/prismen.csv"});
     // The same job as a LandXML file, converted back to REB files.
@@ -398,6 +462,16 @@ int main(int argc, char **argv)
         for (TimedCalls *calls : {&runCalls, &compareCalls, &convertCalls, &prismCalls}) {
             calls->runOnce();
         }
+    }
+    // The same calls on the realistic job of the largest size, whose horizons cross.
+    std::cerr << "kubato-cli run mit und ohne --compare-json, realistischer Auftrag ..."
+              << std::endl;
+    long realPoints = 0;
+    long realTriangles = 0;
+    ComparedRuns real = realisticRuns(options, options.sizes.back(), realPoints, realTriangles);
+    for (int r = 0; r < options.repeat; ++r) {
+        real.run.runOnce();
+        real.compare.runOnce();
     }
     const Times floor = best(floorTimes);
     const Times cli = best(runCalls.times);
@@ -464,19 +538,11 @@ int main(int argc, char **argv)
                 static_cast<double>(peakKilobytes) / 1024.0, inputBytes / 1048576.0,
                 static_cast<double>(peakKilobytes) * 1024.0 / inputBytes);
 
-    std::printf("\nkubato-cli run mit und ohne --compare-json, %s Dreiecke je Horizont (Exit-Code "
-                "%d):\n",
-                grouped(largest.triangles / 2).c_str(), compareStatus);
-    std::printf("  %-36s Wand %7.3f s   CPU %7.3f s\n", "run", cli.wall, cli.cpu);
-    std::printf("  %-36s Wand %7.3f s   CPU %7.3f s\n", "run --compare-json", compared.wall,
-                compared.cpu);
-    // "ä" takes two bytes of the field width.
-    std::printf("  %-37s Wand %7.2f     CPU %7.2f\n", "Verhältnis", compared.wall / cli.wall,
-                compared.cpu / cli.cpu);
-    std::printf(
-        "  Spitzenspeicher mit Vergleich %.0f MB, Eingabedateien %.0f MB, Verhältnis %.2f\n",
-        static_cast<double>(comparePeakKilobytes) / 1024.0, inputBytes / 1048576.0,
-        static_cast<double>(comparePeakKilobytes) * 1024.0 / inputBytes);
+    printComparedRuns("gemeinsames Raster", largest.points, largest.triangles, cli, compared,
+                      peakKilobytes, comparePeakKilobytes, inputBytes, compareStatus);
+    printComparedRuns("zwei unabhängige Aufnahmen", realPoints, realTriangles, best(real.run.times),
+                      best(real.compare.times), real.run.peakKilobytes, real.compare.peakKilobytes,
+                      real.inputBytes, std::max(real.run.status, real.compare.status));
 
     std::printf("\nkubato-cli convert der LandXML-Datei desselben Auftrags (%.0f MB) gegen run der "
                 "REB-Dateien (Exit-Code %d):\n",
@@ -503,7 +569,8 @@ int main(int argc, char **argv)
         std::error_code ignored;
         fs::remove_all(options.dir, ignored);
     }
-    return allSame && cliStatus == 0 && compareStatus == 0 && convertStatus == 0 && prismStatus == 0
+    return allSame && cliStatus == 0 && compareStatus == 0 && convertStatus == 0 &&
+                   prismStatus == 0 && real.run.status == 0 && real.compare.status == 0
                ? 0
                : 1;
 }

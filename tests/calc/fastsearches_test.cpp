@@ -373,7 +373,7 @@ TEST(FastRun, SameListsAndStatusTextsAsTheLiteralRun)
 TEST(FastRun, SameListsOnAGeneratedSurveyJob)
 {
     for (const CoordinateType type : {CoordinateType::DA30, CoordinateType::DA45}) {
-        const GeneratedJob generated = generateJob({12, type, 3});
+        const GeneratedJob generated = generateJob({12, type, 3, JobKind::Aligned});
         RunInput input;
         input.coordinateText = generated.coordinates;
         input.coordinateType = type;

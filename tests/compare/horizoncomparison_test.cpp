@@ -330,7 +330,8 @@ TEST(Compare, GeneratedJobsKeepTheIdentitiesAndAgreeWithTheRun)
     for (const int side : {4, 9, 17}) {
         for (const std::uint32_t seed : {1u, 2u}) {
             SCOPED_TRACE("side " + std::to_string(side) + ", seed " + std::to_string(seed));
-            const GeneratedJob job = generateJob({side, CoordinateType::DA45, seed});
+            const GeneratedJob job =
+                generateJob({side, CoordinateType::DA45, seed, JobKind::Aligned});
             const TPointTable points = fillPointTable(job.coordinates, CoordinateType::DA45);
             const TTriangleTable triangles = fillTriangleTable(job.triangles).table;
             TCalcParams p = params(1, 0, 2, 0);
@@ -351,7 +352,7 @@ TEST(Compare, GeneratedJobsKeepTheIdentitiesAndAgreeWithTheRun)
 
 TEST(Compare, PartsGiveTheSameSumsInAnyOrderOnAnyThread)
 {
-    const GeneratedJob job = generateJob({80, CoordinateType::DA45, 3});
+    const GeneratedJob job = generateJob({80, CoordinateType::DA45, 3, JobKind::Aligned});
     const TPointTable points = fillPointTable(job.coordinates, CoordinateType::DA45);
     const TTriangleTable triangles = fillTriangleTable(job.triangles).table;
     const TCalcParams p = params(1, 0, 2, 0);
@@ -532,6 +533,39 @@ TEST(Compare, RandomHorizonsKeepTheIdentitiesAndMatchEveryPair)
             EXPECT_NEAR(c.overlapArea, std::max(0.0, overlapY) * std::max(0.0, overlapX), 1e-6);
             EXPECT_EQ(c.upper.doubleCoveredArea, 0);
             EXPECT_EQ(c.lower.doubleCoveredArea, 0);
+        }
+    }
+}
+
+// Two surveys whose triangles cross everywhere, with a hole, a strip only one covers and the
+// upper horizon below the lower in places: the figures of the overlay against every pair.
+TEST(Compare, RealisticGeneratedJobsKeepTheIdentitiesAndMatchEveryPair)
+{
+    for (const int side : {7, 12}) {
+        for (const std::uint32_t seed : {1u, 2u}) {
+            SCOPED_TRACE("side " + std::to_string(side) + ", seed " + std::to_string(seed));
+            const GeneratedJob generated =
+                generateJob({side, CoordinateType::DA45, seed, JobKind::Realistic});
+            const TableJob job{fillPointTable(generated.coordinates, CoordinateType::DA45),
+                               fillTriangleTable(generated.triangles).table};
+            TCalcParams p = params(1, 0, 2, 0);
+            p.KOBH = 100;
+            const RunOutcome run =
+                runOf(generated.coordinates, CoordinateType::DA45, generated.triangles, p);
+            const HorizonComparison c =
+                compareHorizons(job.points, job.triangles, p, 1, run.KOBHVol);
+            expectIdentities(c);
+            EXPECT_EQ(c.upper.triangles + c.lower.triangles, generated.triangleCount);
+            EXPECT_EQ(c.upper.doubleCoveredArea, 0);
+            EXPECT_EQ(c.lower.doubleCoveredArea, 0);
+            EXPECT_GT(c.upper.ownOnlyArea, 0);
+            EXPECT_GT(c.lower.ownOnlyArea, 0);
+            const double area = std::max(c.upper.planArea, c.lower.planArea);
+            const PairSums pairs = allPairs(job, 1, 2);
+            EXPECT_NEAR(c.overlapArea, pairs.overlap, 1e-9 * area);
+            EXPECT_NEAR(pairs.upperTwice, 0, 1e-9 * area);
+            EXPECT_NEAR(pairs.lowerTwice, 0, 1e-9 * area);
+            EXPECT_NEAR(c.volumeDifference(), run.TotalVolume, 1e-9 * c.upper.volume);
         }
     }
 }

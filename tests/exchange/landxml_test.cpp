@@ -387,7 +387,7 @@ TEST(LandXml, BadFilesAreToldWithTheirLine)
 
 TEST(LandXml, GeneratedJobRoundTripGivesTheSameVolumeAndLists)
 {
-    const GeneratedJob job = generateJob({12, CoordinateType::DA45, 7});
+    const GeneratedJob job = generateJob({12, CoordinateType::DA45, 7, JobKind::Aligned});
     const RebTexts texts =
         convertAll(landXmlOfJob(job.coordinates, CoordinateType::DA45, job.triangles));
     ASSERT_EQ(texts.error, "");

@@ -39,7 +39,8 @@ std::vector<TablesCase> tablesCases()
     };
     for (const int side : {5, 12, 30}) {
         for (const std::uint32_t seed : {1u, 7u}) {
-            const GeneratedJob job = generateJob({side, CoordinateType::DA45, seed});
+            const GeneratedJob job =
+                generateJob({side, CoordinateType::DA45, seed, JobKind::Aligned});
             cases.push_back(
                 {"generated, side " + std::to_string(side) + ", seed " + std::to_string(seed),
                  job.coordinates, CoordinateType::DA45, job.triangles, twoHorizons});

@@ -236,7 +236,7 @@ TEST_F(QtDrawingSurfaceTest, TextIsBlackAtItsTopLeftCornerOnItsFillOrTransparent
 // triangles come from the table.
 TEST(MeshImage, TwoPortionsSideBySideGiveThePixelsOfOneWalk)
 {
-    const GeneratedJob job = generateJob({90, CoordinateType::DA45, 7});
+    const GeneratedJob job = generateJob({90, CoordinateType::DA45, 7, JobKind::Aligned});
     ASSERT_GT(job.triangles.size(), std::size_t{1} << 20);
     const GraphicTexts texts{job.coordinates, CoordinateType::DA45, job.triangles};
     const QFont font = msSansSerif(8);
