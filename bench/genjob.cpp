@@ -2,9 +2,11 @@
 // DIR/job.d58. Two independent surveys unless --aligned asks for the one shared grid.
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <system_error>
 
 #include "jobgenerator.h"
 
@@ -33,8 +35,24 @@ int main(int argc, char **argv)
     spec.kind = aligned ? kubato::JobKind::Aligned : kubato::JobKind::Realistic;
     const kubato::GeneratedJob job = kubato::generateJob(spec);
     const std::string dir = argv[2];
-    std::ofstream(dir + (da30 ? "/job.d30" : "/job.d45"), std::ios::binary) << job.coordinates;
-    std::ofstream(dir + "/job.d58", std::ios::binary) << job.triangles;
+    // The folder is made when it is missing; a file that cannot be written ends the call with
+    // a message instead of counts that no file holds.
+    std::error_code madeFolder;
+    std::filesystem::create_directories(dir, madeFolder);
+    const auto write = [](const std::string &path, const std::string &text) {
+        std::ofstream out(path, std::ios::binary);
+        out << text;
+        out.close();
+        if (!out) {
+            std::cerr << "kubato-genjob: " << path << " kann nicht geschrieben werden.\n";
+            return false;
+        }
+        return true;
+    };
+    if (!write(dir + (da30 ? "/job.d30" : "/job.d45"), job.coordinates) ||
+        !write(dir + "/job.d58", job.triangles)) {
+        return 2;
+    }
     std::cout << "Punkte: " << job.pointCount << ", Dreiecke: " << job.triangleCount << "\n";
     return 0;
 }
